@@ -1,0 +1,21 @@
+#include "app/registration.h"
+
+#include "engine/reflect/registry.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/module.h"
+
+namespace vantro {
+namespace {
+
+constexpr int decorationLayer = 8;
+
+}  // namespace
+
+void RegisterEverything() {
+    Service<Layers>().Define(decorationLayer, "ChildAddIn");
+
+    Registry& registry = Service<Registry>();
+    RegisterScene(registry);
+}
+
+}  // namespace vantro

@@ -1,0 +1,88 @@
+#include "engine/io/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "engine/base/error.h"
+
+namespace vantro {
+namespace {
+
+namespace fs = std::filesystem;
+using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int code) {
+    throw Error("Cannot {} {}: {}", action, path, std::strerror(code));
+}
+
+File Open(const std::string& path, const char* mode) {
+    return {std::fopen(path.c_str(), mode), &std::fclose};
+}
+
+bool WriteAndFlush(const std::string& path, ByteView bytes) {
+    const File file = Open(path, "wbe");
+    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+Bytes ReadFile(const std::string& path) {
+    std::error_code error;
+    Bytes bytes;
+    if (const auto size = fs::file_size(path, error); !error) bytes.resize(size);
+    if (error) Fail("read", path, error.value());
+    const File file = Open(path, "rbe");
+    if (!file) Fail("read", path, errno);
+    if (!bytes.empty() && std::fread(bytes.data(), bytes.size(), 1, file.get()) != 1) Fail("read", path, EIO);
+    return bytes;
+}
+
+std::string ReadTextFile(const std::string& path) {
+    return std::string(AsText(ReadFile(path)));
+}
+
+void WriteFile(const std::string& path, ByteView bytes) {
+    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) CreateFolder(folder);
+    const std::string temporary = path + ".part";
+    if (WriteAndFlush(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return;
+    const int code = errno;
+    std::remove(temporary.c_str());
+    Fail("write", path, code);
+}
+
+void WriteTextFile(const std::string& path, std::string_view text) {
+    WriteFile(path, AsBytes(text));
+}
+
+void CreateFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) Fail("make the folder", path, error.value());
+}
+
+bool StaysInsideFolder(std::string_view relativePath) {
+    if (relativePath.empty() || relativePath.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
+        return false;
+    }
+    const fs::path path(relativePath);
+    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+}  // namespace vantro

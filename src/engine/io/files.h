@@ -1,0 +1,28 @@
+// Whole files. A failure raises an `Error` that names the path and the reason.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/bytes.h"
+
+namespace vantro {
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+Bytes ReadFile(const std::string& path);
+std::string ReadTextFile(const std::string& path);
+
+// Writes to a temporary, flushes it and renames it into place, so that after a crash the file is wholly old or wholly
+// new. Makes the folder if it is missing.
+void WriteFile(const std::string& path, ByteView bytes);
+void WriteTextFile(const std::string& path, std::string_view text);
+
+// With its parents; nothing if it exists.
+void CreateFolder(const std::string& path);
+
+// Whether a path from outside, put behind a folder, stays inside it: relative, with no "..", backslash or zero byte.
+bool StaysInsideFolder(std::string_view relativePath);
+
+}  // namespace vantro

@@ -1,0 +1,18 @@
+// Where the run's files are. Each is an absolute path without a closing "/".
+#pragma once
+
+#include <string>
+
+namespace vantro {
+
+struct Folders {
+    // Makes the three folders of the player inside `dataFolder`.
+    Folders(const std::string& packageFolder, const std::string& dataFolder);
+
+    std::string packaged;   // The app's own files, read-only.
+    std::string writable;   // Kept from run to run.
+    std::string cache;      // May be emptied between runs.
+    std::string temporary;  // Scratch files.
+};
+
+}  // namespace vantro
