@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "core/util/module.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/module.h"
@@ -16,6 +17,7 @@ void RegisterEverything() {
 
     Registry& registry = Service<Registry>();
     RegisterScene(registry);
+    RegisterGameUtils(registry);
 }
 
 }  // namespace vantro

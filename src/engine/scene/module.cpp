@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/profile.h"
+#include "engine/io/preferences.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/call_on_event.h"
 #include "engine/scene/instantiate.h"
@@ -44,7 +45,7 @@ void AddLifetimeMembers(Description<Object> type) {
 void RegisterScene(Registry& registry) {
     registry.Add<Vector2, Vector3, Vector4, Quaternion, Color, Color32, Rect, Bounds, Ray, ScriptTime, ScriptScreen>();
     registry.Add<Object, GameObject, Component, Transform, CallOnEvent, Layers, Task, TaskHandle>();
-    registry.Add<SceneManager, SceneLoad, LoadSceneMode>();
+    registry.Add<SceneManager, SceneLoad, LoadSceneMode, Preferences>();
     AddLifetimeMembers(registry.Extend<Object>());
 }
 

@@ -1,0 +1,11 @@
+#include "core/util/game_utils.h"
+
+#include "engine/reflect/describe.h"
+
+namespace vantro {
+
+void GameUtils::Describe(Description<GameUtils>& type) {
+    type.Name("GameUtils");
+}
+
+}  // namespace vantro

@@ -1,0 +1,25 @@
+// Bytes as text and back: hex, Base64 and UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/bytes.h"
+
+namespace vantro {
+
+// Two lower-case digits for each byte.
+std::string ToHex(ByteView bytes);
+
+// The standard alphabet, padded with "=". Decoding skips white space and raises an `Error` on anything else foreign.
+std::string ToBase64(ByteView bytes);
+Bytes FromBase64(std::string_view text);
+
+constexpr char32_t replacementMark = U'\uFFFD';
+
+// Each ill-formed sequence becomes one replacement mark; so does, when encoding, a number that is no character.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
+std::string ToValidUtf8(std::string_view text);
+
+}  // namespace vantro
