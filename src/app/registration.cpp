@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "core/util/module.h"
+#include "engine/input/module.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/module.h"
@@ -17,6 +18,7 @@ void RegisterEverything() {
 
     Registry& registry = Service<Registry>();
     RegisterScene(registry);
+    RegisterInput(registry);
     RegisterGameUtils(registry);
 }
 

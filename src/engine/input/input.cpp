@@ -1,0 +1,100 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+
+namespace vantro {
+
+void Describe(Description<Key>& type) {
+    type.Name("VantroEngine.KeyCode").Enumerators({{"LeftShift", Key::LeftShift}, {"Escape", Key::Escape}});
+}
+
+void Input::Describe(Description<Input>& type) {
+    type.Name("VantroEngine.Input");
+    type.StaticField("multiTouchEnabled", []() -> bool& { return Service<Input>().multiTouchEnabled; });
+    type.StaticProperty("touchCount", [] { return Service<Input>().Fingers().size(); });
+    type.StaticProperty("pointerPosition", [] { return Service<Input>().PrimaryPointer().position; });
+    type.StaticProperty("pointerWentDown", [] { return Service<Input>().PrimaryPointer().wentDown; });
+    type.StaticProperty("pointerHeld", [] { return Service<Input>().PrimaryPointer().held; });
+    type.StaticProperty("pointerWentUp", [] { return Service<Input>().PrimaryPointer().wentUp; });
+    type.StaticProperty("acceleration", [] { return Service<Input>().Acceleration(); });
+    type.StaticMethod("GetKey", [](Key key) { return Service<Input>().IsKeyHeld(key); });
+    type.StaticMethod("GetKeyDown", [](Key key) { return Service<Input>().KeyWentDown(key); });
+}
+
+Input::Input() {
+    Service<Frame>().On(Phase::Input, [this] { BeginFrame(); });
+}
+
+void Input::ReportMouse(std::optional<Vector2> position) {
+    reports_.emplace_back([this, position] {
+        mouse_ = position;
+        if (position) pointer_.position = *position;
+    });
+}
+
+void Input::ReportWheel(Vector2 notches) {
+    reports_.emplace_back([this, notches] { wheel_ += notches; });
+}
+
+void Input::ReportAcceleration(const Vector3& acceleration) {
+    reports_.emplace_back([this, acceleration] { acceleration_ = acceleration; });
+}
+
+void Input::ReportKey(Key key, bool down) {
+    reports_.emplace_back([this, key, down] {
+        if (!down) {
+            heldKeys_.erase(key);
+        } else if (heldKeys_.insert(key).second) {
+            pressedKeys_.insert(key);
+        }
+    });
+}
+
+void Input::ReportText(std::string_view text) {
+    reports_.emplace_back([this, text = std::string(text)] { typed_ += text; });
+}
+
+void Input::ReportFocus(bool hasFocus) {
+    reports_.emplace_back([this, hasFocus] {
+        if (std::exchange(hasFocus_, hasFocus) == hasFocus) return;
+        // Their release will go to another window.
+        if (!hasFocus) heldKeys_.clear();
+        Service<Scene>().NotifyFocus(hasFocus);
+    });
+}
+
+void Input::ReportPause(bool paused) {
+    reports_.emplace_back([this, paused] {
+        if (std::exchange(paused_, paused) != paused) Service<Scene>().NotifyPause(paused);
+    });
+}
+
+void Input::BeginFrame() {
+    wheel_ = {};
+    pressedKeys_.clear();
+    typed_.clear();
+    for (const auto& apply : std::exchange(reports_, {})) apply();
+
+    tracker_.BeginFrame(multiTouchEnabled);
+    FollowPrimaryPointer();
+    for (Finger& finger : Fingers()) {
+        if (finger.WentDown() && isOverUi) finger.startedOverUi = isOverUi(finger.position);
+    }
+}
+
+void Input::FollowPrimaryPointer() {
+    const Finger* finger = pointer_.held ? FindFinger(pointerId_) : nullptr;
+    if (!finger && !Fingers().empty() && Fingers().front().WentDown()) finger = &Fingers().front();
+    if (!finger) {
+        pointer_ = {.position = pointer_.position};
+        return;
+    }
+    pointerId_ = finger->id;
+    pointer_ = {finger->position, finger->WentDown(), !finger->WentUp(), finger->WentUp()};
+}
+
+}  // namespace vantro
