@@ -5,6 +5,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/module.h"
+#include "engine/scene/tween/module.h"
 
 namespace vantro {
 namespace {
@@ -20,6 +21,7 @@ void RegisterEverything() {
     RegisterScene(registry);
     RegisterInput(registry);
     RegisterGameUtils(registry);
+    RegisterTweens(registry);
 }
 
 }  // namespace vantro
