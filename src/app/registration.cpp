@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "core/util/module.h"
+#include "engine/graphics/module.h"
 #include "engine/input/module.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/layers.h"
@@ -19,6 +20,7 @@ void RegisterEverything() {
 
     Registry& registry = Service<Registry>();
     RegisterScene(registry);
+    RegisterGraphics(registry);
     RegisterInput(registry);
     RegisterGameUtils(registry);
     RegisterTweens(registry);

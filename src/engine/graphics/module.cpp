@@ -1,0 +1,7 @@
+#include "engine/graphics/module.h"
+
+namespace vantro {
+
+void RegisterGraphics(Registry&) {}
+
+}  // namespace vantro
