@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "core/util/module.h"
+#include "engine/assets/module.h"
 #include "engine/graphics/module.h"
 #include "engine/input/module.h"
 #include "engine/reflect/registry.h"
@@ -20,6 +21,7 @@ void RegisterEverything() {
 
     Registry& registry = Service<Registry>();
     RegisterScene(registry);
+    RegisterAssets(registry);
     RegisterGraphics(registry);
     RegisterInput(registry);
     RegisterGameUtils(registry);

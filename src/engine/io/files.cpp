@@ -58,6 +58,22 @@ std::string ReadTextFile(const std::string& path) {
     return std::string(AsText(ReadFile(path)));
 }
 
+std::string TextOfFile(ByteView bytes) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    const std::string_view text = AsText(bytes);
+    return std::string(text.substr(text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0));
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+    std::vector<std::string> files;
+    if (!FolderExists(folder)) return files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
 void WriteFile(const std::string& path, ByteView bytes) {
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) CreateFolder(folder);
     const std::string temporary = path + ".part";

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/bytes.h"
 
@@ -13,6 +14,11 @@ bool FolderExists(const std::string& path);
 
 Bytes ReadFile(const std::string& path);
 std::string ReadTextFile(const std::string& path);
+// A file's bytes as UTF-8 text, without the byte-order mark that some editors put first.
+std::string TextOfFile(ByteView bytes);
+
+// Every file below `folder`, by its path from there, sorted; none if the folder is missing.
+std::vector<std::string> ListFiles(const std::string& folder);
 
 // Writes to a temporary, flushes it and renames it into place, so that after a crash the file is wholly old or wholly
 // new. Makes the folder if it is missing.

@@ -1,0 +1,43 @@
+// Zip archives. Nothing here touches the engine, so any thread may use it. A failure raises an `Error`.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/bytes.h"
+
+struct zip;
+
+namespace vantro {
+
+class ZipReader {
+public:
+    explicit ZipReader(Bytes archive);
+    explicit ZipReader(const std::string& path);
+
+    // Of the entries, as stored; a folder's ends in "/".
+    std::vector<std::string> Names() const;
+    bool IsLink(const std::string& name) const;
+    // Checked against the entry's length and CRC.
+    Bytes Read(const std::string& name) const;
+
+private:
+    Bytes archive_;
+    std::unique_ptr<::zip, void (*)(::zip*)> zip_;
+};
+
+// Contents by path.
+using FileSet = std::map<std::string, Bytes>;
+
+enum class ZipMethod { Store, Deflate };
+
+// The same files give the same bytes, whenever and wherever they are zipped.
+Bytes WriteZip(const FileSet& files, ZipMethod method = ZipMethod::Deflate);
+
+// Unpacks over whatever is in `folder`. An archive that holds a link, or a path that would leave the folder, is refused
+// before anything is written. A damaged entry ends the work; each file is then wholly old or wholly new.
+void ExtractZip(const std::string& zipPath, const std::string& folder);
+
+}  // namespace vantro
