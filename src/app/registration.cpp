@@ -1,7 +1,9 @@
 #include "app/registration.h"
 
+#include "core/util/math_module.h"
 #include "core/util/module.h"
 #include "engine/assets/module.h"
+#include "engine/audio/module.h"
 #include "engine/graphics/module.h"
 #include "engine/input/module.h"
 #include "engine/reflect/registry.h"
@@ -21,10 +23,12 @@ void RegisterEverything() {
 
     Registry& registry = Service<Registry>();
     RegisterScene(registry);
+    RegisterAudio(registry);
     RegisterAssets(registry);
     RegisterGraphics(registry);
     RegisterInput(registry);
     RegisterGameUtils(registry);
+    RegisterMathUtils(registry);
     RegisterTweens(registry);
 }
 
