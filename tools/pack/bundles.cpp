@@ -29,7 +29,8 @@ bool NamesAssetOf(const FileSet& assets, const std::string& bundle) {
     const std::string prefix = bundle + bundleAssetSeparator;
     return std::ranges::any_of(assets, [&](const auto& asset) {
         const std::string_view text = AsText(asset.second);
-        return text.starts_with('{') && (text.find("\"" + prefix) != text.npos || text.find("\"@" + prefix) != text.npos);
+        return text.starts_with('{') &&
+               (text.find("\"" + prefix) != text.npos || text.find("\"@" + prefix) != text.npos);
     });
 }
 
@@ -72,7 +73,8 @@ FileSet MakeAssetBundles(FileSet sources, BuildCache& cache) {
         const std::string prefix = folderName + "/";
         Bundles folder = SplitByFolder(std::move(files), "bundles/" + prefix);
         AddBundle(bundles, prefix + folderName, ManifestOf(folder), cache);
-        for (auto& [name, assets] : folder) AddBundle(bundles, prefix + name + bundleExtension, std::move(assets), cache);
+        for (auto& [name, assets] : folder)
+            AddBundle(bundles, prefix + name + bundleExtension, std::move(assets), cache);
     }
     return bundles;
 }

@@ -71,7 +71,8 @@ void RunAll(Jobs& jobs, BuildCache& cache) {
 
 FileSet ReadContent(const std::string& contentFolder, const std::string& examplesFolder, BuildCache& cache) {
     FileSet files = ReadSources(contentFolder);
-    for (const auto& [name, example] : SplitByFolder(ReadSources(examplesFolder), "examples/")) AddFiles(files, example);
+    for (const auto& [name, example] : SplitByFolder(ReadSources(examplesFolder), "examples/"))
+        AddFiles(files, example);
 
     Jobs jobs = TakeRecipes(files);
     RunAll(jobs, cache);

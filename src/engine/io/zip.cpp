@@ -52,14 +52,14 @@ Archive OpenFile(const std::string& path) {
     return Open(source, ZIP_RDONLY);
 }
 
-void AddFile(zip_t* archive, const std::string& name, ByteView bytes, ZipMethod method) {
+void AddFile(zip_t* archive, const std::string& name, ByteView bytes) {
     Source source = MemorySource(bytes);
     const zip_int64_t index = zip_file_add(archive, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
     if (index < 0) throw Error("Cannot zip {}: {}", name, zip_strerror(archive));
     std::ignore = source.release();
     zip_file_set_dostime(archive, index, 0, firstDosDate, 0);
     zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, plainFileMode << unixModeShift);
-    zip_set_file_compression(archive, index, method == ZipMethod::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, deflateLevel);
+    zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, deflateLevel);
 }
 
 Bytes ContentsOf(const Source& source) {
@@ -123,7 +123,7 @@ Bytes ZipReader::Read(const std::string& name) const {
     return bytes;
 }
 
-Bytes WriteZip(const FileSet& files, ZipMethod method) {
+Bytes WriteZip(const FileSet& files) {
     if (files.empty()) {
         // The library writes nothing for no entries, so this is the end record by itself.
         Bytes endRecord{'P', 'K', 5, 6};
@@ -132,7 +132,7 @@ Bytes WriteZip(const FileSet& files, ZipMethod method) {
     }
     const Source target = MemorySource({});
     Archive archive = Open(target, ZIP_TRUNCATE);
-    for (const auto& [name, bytes] : files) AddFile(archive.get(), name, bytes, method);
+    for (const auto& [name, bytes] : files) AddFile(archive.get(), name, bytes);
     if (zip_close(archive.get()) < 0) throw Error("Cannot zip: {}", zip_strerror(archive.get()));
     std::ignore = archive.release();
     return ContentsOf(target);

@@ -31,10 +31,8 @@ private:
 // Contents by path.
 using FileSet = std::map<std::string, Bytes>;
 
-enum class ZipMethod { Store, Deflate };
-
 // The same files give the same bytes, whenever and wherever they are zipped.
-Bytes WriteZip(const FileSet& files, ZipMethod method = ZipMethod::Deflate);
+Bytes WriteZip(const FileSet& files);
 
 // Unpacks over whatever is in `folder`. An archive that holds a link, or a path that would leave the folder, is refused
 // before anything is written. A damaged entry ends the work; each file is then wholly old or wholly new.
