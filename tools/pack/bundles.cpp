@@ -49,7 +49,7 @@ FileSet ManifestOf(const Bundles& folder) {
         ListDependencies(folder, bundle, seen, manifest["dependencies"][bundle + bundleExtension] = Json::array());
     }
     FileSet files;
-    AddFile(files, std::string(manifestAssetName) + manifestExtension, AsBytes(FormatJson(manifest, true)));
+    AddFile(files, fmt::format("{}{}", manifestAssetName, manifestExtension), AsBytes(FormatJson(manifest, true)));
     return files;
 }
 
