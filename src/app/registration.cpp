@@ -10,6 +10,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/module.h"
 #include "engine/scene/tween/module.h"
+#include "slime/simulation/module.h"
 
 namespace vantro {
 namespace {
@@ -30,6 +31,7 @@ void RegisterEverything() {
     RegisterGameUtils(registry);
     RegisterMathUtils(registry);
     RegisterTweens(registry);
+    RegisterSimulation(registry);
 }
 
 }  // namespace vantro

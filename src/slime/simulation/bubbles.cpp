@@ -37,7 +37,7 @@ void Raise(SoftBody& body, glm::ivec2 spot, bool isSticky) {
     peak.z = isSticky ? stickyPeakDepth : peakDepth;
     pinIfSticky(centre);
 
-    for (const glm::ivec2 offset : ring) {
+    for (const glm::ivec2& offset : ring) {
         const int i = body.grid.vi(spot.x + offset.x, spot.y + offset.y);
         if (isSticky) body.vecData[centre].childBubbles.push_back(i);
         if (body.vecData[i].isCurrentlyFixed) continue;

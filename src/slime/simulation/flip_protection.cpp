@@ -54,7 +54,8 @@ Vector3 ProtectFromFlip(const Vector3& from, Vector3 to, const Neighbours& aroun
     if (level >= Low && level <= Med) {
         for (const Edge& edge : ring) to = {StopShortOf(edge, from, to), to.z};
     }
-    const bool refused = level >= Med && std::ranges::any_of(ring, [&](const Edge& edge) { return IsFolded(edge, to); });
+    const bool refused =
+        level >= Med && std::ranges::any_of(ring, [&](const Edge& edge) { return IsFolded(edge, to); });
     return refused ? from : to;
 }
 

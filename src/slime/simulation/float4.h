@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/base/math.h"
+
 namespace vantro {
 
 using Float4 = float __attribute__((vector_size(16)));
@@ -19,7 +21,32 @@ inline Float4 Masked(Float4 v, Mask4 mask) {
     return reinterpret_cast<Float4>(reinterpret_cast<Mask4>(v) & mask);
 }
 
-// Of four vectors with x, y and z in their first lanes. Each is rounded exactly as it would be on its own.
+inline Float4 Abs(Float4 v) {
+    return Masked(v, Mask4{} + INT32_MAX);
+}
+
+// Clamped to 0..1; NaN gives 0.
+inline Float4 Saturate(Float4 v) {
+    const Float4 positive = Masked(v, v > 0);
+    return positive < 1 ? positive : 1;
+}
+
+// The rest treat the first three lanes as x, y and z.
+
+inline Float4 Widen(const Vector3& v) {
+    return Float4{v.x, v.y, v.z, 0};
+}
+
+inline Vector3 Narrow(Float4 v) {
+    return {v[0], v[1], v[2]};
+}
+
+inline Float4 Cross(Float4 a, Float4 b) {
+    const auto turned = [](Float4 v) { return __builtin_shufflevector(v, v, 1, 2, 0, 3); };
+    return turned(a * turned(b) - turned(a) * b);
+}
+
+// Each is rounded exactly as it would be on its own.
 inline Float4 Lengths(Float4 a, Float4 b, Float4 c, Float4 d) {
     const Float4 abXy = __builtin_shufflevector(a, b, 0, 4, 1, 5);
     const Float4 cdXy = __builtin_shufflevector(c, d, 0, 4, 1, 5);

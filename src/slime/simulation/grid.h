@@ -40,12 +40,12 @@ struct Neighbours {
         return {vertex[1], vertex[-columns], vertex[-columns - 1], vertex[-1], vertex[columns], vertex[columns + 1]};
     }
 
-    Vector3 right;
-    Vector3 down;
-    Vector3 downLeft;
-    Vector3 left;
-    Vector3 up;
-    Vector3 upRight;
+    const Vector3& right;
+    const Vector3& down;
+    const Vector3& downLeft;
+    const Vector3& left;
+    const Vector3& up;
+    const Vector3& upRight;
 };
 
 }  // namespace vantro

@@ -5,37 +5,52 @@
 
 #include "engine/base/error.h"
 #include "engine/base/math.h"
+#include "slime/simulation/float4.h"
 
 namespace vantro {
 namespace {
 
-// Nothing below branches, so that the compiler can work on several pixels at once. That is why it does without the
-// general conversions.
+// Pixels are converted four at a time and without a branch, which is several times faster than the general conversion.
+constexpr size_t lanes = 4;
 
-inline float Saturate(float value) {
-    const float positive = value > 0 ? value : 0;
-    return positive < 1 ? positive : 1;
+struct Rgb4 {
+    Float4 r, g, b;
+};
+
+[[gnu::always_inline]] inline Rgb4 Changed(const Hsv* four, const Hsv& offset) {
+    const auto moved = [&](float Hsv::*part) {
+        return Float4{four[0].*part, four[1].*part, four[2].*part, four[3].*part} + offset.*part;
+    };
+    const Float4 hue = moved(&Hsv::h);
+    const Float4 sixths = 6 * (hue - Masked(Float4{1, 1, 1, 1}, hue >= 1));
+    const Float4 value = Saturate(moved(&Hsv::v));
+    const Float4 chroma = value * Saturate(moved(&Hsv::s));
+    // A channel is dimmed the more, the farther the hue is from its own.
+    return {value - chroma * Saturate(2 - Abs(sixths - 3)), value - chroma * Saturate(Abs(sixths - 2) - 1),
+            value - chroma * Saturate(Abs(sixths - 4) - 1)};
 }
 
-inline Color Changed(const Hsv& entry, const Hsv& offset) {
-    const float turned = entry.h + offset.h;
-    const float sixths = 6 * (turned - (turned >= 1 ? 1.0f : 0.0f));
-    const float value = Saturate(entry.v + offset.v);
-    const float chroma = value * Saturate(entry.s + offset.s);
-    // How far each channel falls short of the brightest depends on how far the hue is from that channel's own.
-    return {value - chroma * Saturate(2 - std::abs(sixths - 3)), value - chroma * Saturate(std::abs(sixths - 2) - 1),
-            value - chroma * Saturate(std::abs(sixths - 4) - 1), 1};
+inline void Write(Color* four, const Rgb4& color) {
+    for (size_t lane = 0; lane < lanes; ++lane) four[lane] = {color.r[lane], color.g[lane], color.b[lane], 1};
 }
 
-inline void Write(Color& pixel, const Color& color) {
-    pixel = color;
-}
-
-inline void Write(Color32& pixel, const Color& color) {
-    const auto byte = [](float channel) { return static_cast<uint32_t>(static_cast<int>(channel * 255 + 0.5f)); };
+inline void Write(Color32* four, const Rgb4& color) {
     static_assert(std::endian::native == std::endian::little);
-    const uint32_t packed = byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | 0xFF000000;
-    std::memcpy(static_cast<void*>(&pixel), &packed, sizeof pixel);
+    const auto bytes = [](Float4 channel) { return __builtin_convertvector(channel * 255 + 0.5f, Mask4); };
+    const Mask4 packed = bytes(color.r) | bytes(color.g) << 8 | bytes(color.b) << 16 | 0xFF << 24;
+    std::memcpy(static_cast<void*>(four), &packed, sizeof packed);
+}
+
+template <class Pixel>
+void WriteChanged(std::span<Pixel> pixels, std::span<const Hsv> entries, Hsv offset) {
+    size_t i = 0;
+    for (; i + lanes <= entries.size(); i += lanes) Write(&pixels[i], Changed(&entries[i], offset));
+    for (; i < entries.size(); ++i) {
+        const Hsv padded[lanes] = {entries[i]};
+        Pixel changed[lanes];
+        Write(changed, Changed(padded, offset));
+        pixels[i] = changed[0];
+    }
 }
 
 // Gives each of the pixels at the front of the list a block of `times` pixels, square if it can be. It works from the
@@ -58,8 +73,7 @@ void RecolorFrom(const HueTable& table, std::span<Pixel> pixels, const HueChange
     if (entries.empty() || pixels.size() % entries.size() != 0) table.FailPixelCount(pixels.size());
 
     const float turn = change.hue == HueChange::ownHue ? 0 : Repeat(change.hue - table.averageHue, 1);
-    const Hsv offset{turn, change.saturation, change.value};
-    for (size_t i = 0; i < entries.size(); ++i) Write(pixels[i], Changed(entries[i], offset));
+    WriteChanged(pixels, entries, {turn, change.saturation, change.value});
     if (pixels.size() > entries.size()) Enlarge(pixels, table.width, pixels.size() / entries.size());
 }
 

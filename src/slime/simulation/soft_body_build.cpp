@@ -19,8 +19,7 @@ struct SpringPattern {
     int up;
     float strength;
 };
-constexpr SpringPattern springPatterns[] = {{1, 0, 1},    {0, 1, 1},    {1, 1, 1},
-                                            {2, 0, 0.7f}, {0, 2, 0.7f}, {2, 2, 0.7f}};
+constexpr SpringPattern springPatterns[] = {{1, 0, 1}, {0, 1, 1}, {1, 1, 1}, {2, 0, 0.7f}, {0, 2, 0.7f}, {2, 2, 0.7f}};
 
 template <class Action>
 void ForEachVertex(const SlimeGrid& grid, Action action) {
@@ -69,6 +68,7 @@ void Build(SoftBody& body, const SlimeGrid& grid, const SlimeTunables& tunables,
     body = {.grid = grid, .currentPhysicsSpeed = body.currentPhysicsSpeed};
 
     ForEachVertex(grid, [&](int x, int y) { body.origPos.push_back(PointOnDome(grid, x, y)); });
+    body.vecData.reserve(grid.VertexCount());
     ForEachVertex(grid, [&](int x, int y) { body.vecData.push_back(TieVertex(body, x, y)); });
     // The ripple comes after the springs have been measured, so a new slime is a little strained and settles.
     ForEachVertex(grid, [&](int x, int y) { body.origPos[grid.vi(x, y)].z += Ripple(x, y); });

@@ -40,14 +40,6 @@ Mask4 FreeAxesOf(const VectorData& vertex) {
     return vertex.isBubble ? Mask4{-1, -1, 0, 0} : Mask4{};
 }
 
-Float4 Widen(const Vector3& v) {
-    return Float4{v.x, v.y, v.z, 0};
-}
-
-Vector3 Narrow(Float4 v) {
-    return {v[0], v[1], v[2]};
-}
-
 }  // namespace
 
 SpringSolver::SpringSolver(const SlimeGrid& grid, std::span<const VectorData> vertices) : nodes_(vertices.size() + 1) {

@@ -2,21 +2,28 @@
 
 #include <limits>
 
+#include "slime/simulation/float4.h"
+
 namespace vantro {
 namespace {
 
 // The triangles around a vertex fill a hexagon, so their summed areas are those of two quadrilaterals: a cross product
 // of diagonals each.
-inline Vector3 NormalWithin(const Neighbours& n) {
-    const Vector3 area = glm::cross(n.downLeft - n.right, n.left - n.down) + glm::cross(n.up - n.right, n.upRight - n.left);
-    const float scale = 1 / std::sqrt(glm::dot(area, area) + std::numeric_limits<float>::min());
-    return {area.x * scale, area.y * scale, -std::abs(area.z) * scale};
+[[gnu::always_inline]] inline Vector3 NormalWithin(const Neighbours& n) {
+    const Float4 right = Widen(n.right);
+    const Float4 left = Widen(n.left);
+    const Float4 area =
+        Cross(Widen(n.downLeft) - right, left - Widen(n.down)) + Cross(Widen(n.up) - right, Widen(n.upRight) - left);
+    const Float4 squares = area * area;
+    const Float4 normal = area / std::sqrt(squares[0] + squares[1] + squares[2] + std::numeric_limits<float>::min());
+    return {normal[0], normal[1], -std::abs(normal[2])};
 }
 
 // The vertex stands in for the neighbours that it lacks, whose triangles then have no area.
 Vector3 BorderNormal(const SoftBody& body, int x, int y) {
-    const auto at = [&](int dx, int dy) {
-        return body.meshPointPos[body.grid.Contains(x + dx, y + dy) ? body.grid.vi(x + dx, y + dy) : body.grid.vi(x, y)];
+    const auto at = [&](int dx, int dy) -> const Vector3& {
+        return body
+            .meshPointPos[body.grid.Contains(x + dx, y + dy) ? body.grid.vi(x + dx, y + dy) : body.grid.vi(x, y)];
     };
     return NormalWithin({at(1, 0), at(0, -1), at(-1, -1), at(-1, 0), at(0, 1), at(1, 1)});
 }
@@ -29,7 +36,7 @@ void UpdateNormals(SoftBody& body) {
     const Vector3* const positions = body.meshPointPos.data();
     Vector3* const normals = body.normals.data();
 
-    // One straight run, which the compiler can vectorise. What it writes at the ends of rows is put right below.
+    // One straight run. What it writes at the ends of rows is put right below.
     for (int i = columns + 1; i < columns * (rows - 1) - 1; ++i) {
         normals[i] = NormalWithin(Neighbours::Of(positions + i, columns));
     }
