@@ -1,0 +1,67 @@
+#include "core/lua/app_const.h"
+
+#include "engine/base/log.h"
+#include "engine/base/profile.h"
+#include "engine/io/json.h"
+
+namespace vantro {
+namespace {
+
+AppConst& App() {
+    return Service<AppConst>();
+}
+
+const char* TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
+}  // namespace
+
+void Config::Describe(Description<Config>& type) {
+    type.Name("Halvork.Config");
+    type.Field("wrapVersion", &Config::wrapVersion);
+    type.Field("resVersion", &Config::resVersion);
+    type.Field("prelaunch", &Config::prelaunch);
+    type.Field("testLocalUrl", &Config::testLocalUrl);
+    type.Field("isUpdateMode", &Config::isUpdateMode);
+    type.Method("Print", &Config::Print);
+}
+
+void Config::Print() const {
+    LogInfo("wrapVersion:{}     resVersion:{}   isPrelaunch:{}   testLocalUrl:{}", wrapVersion, resVersion,
+            TrueOrFalse(prelaunch), TrueOrFalse(testLocalUrl));
+}
+
+void AppConst::Describe(Description<AppConst>& type) {
+    type.Name("Halvork.AppConst");
+    type.StaticProperty("appName", [] { return appName; });
+    type.StaticProperty("appKey", [] { return appKey; });
+    type.StaticProperty("LuaTempDir", [] { return luaTempDir; });
+    type.StaticProperty("ExtName", [] { return extName; });
+    type.StaticProperty("AssetDir", [] { return assetDir; });
+
+    type.StaticField("IsLocalUpdate", []() -> bool& { return App().isLocalUpdate; });
+    type.StaticField("UpdateMode", []() -> bool& { return App().updateMode; });
+    type.StaticField("DebugMode", []() -> bool& { return App().debugMode; });
+    type.StaticField("editMode", []() -> bool& { return App().editMode; });
+
+    type.StaticProperty("config", [] { return App().config; });
+    type.StaticProperty("wrapVersion", [] { return App().config.wrapVersion; });
+    type.StaticProperty("resVersion", [] { return App().config.resVersion; });
+    type.StaticProperty("isPrelaunch", [] { return App().config.prelaunch; });
+    type.StaticProperty("isUpdateMode", [] { return App().config.isUpdateMode; });
+    type.StaticProperty("IsRuningInEditor", [] { return App().IsRuningInEditor(); });
+    type.StaticProperty("LuaBundleMode", [] { return App().LuaBundleMode(); });
+    type.StaticMethod("SetConfig", [](std::string_view text) { App().SetConfig(text); });
+}
+
+bool AppConst::IsRuningInEditor() const {
+    return editMode && Service<Profile>().IsEditor();
+}
+
+void AppConst::SetConfig(std::string_view text) {
+    config = FromJsonText<Config>(text);
+    config.Print();
+}
+
+}  // namespace vantro

@@ -1,0 +1,45 @@
+// The app's constants, the switches that hold for the whole run, and the launch configuration. It is a service.
+#pragma once
+
+#include <string_view>
+
+#include "engine/reflect/object.h"
+
+namespace vantro {
+
+// What config.json holds.
+struct Config {
+    static void Describe(Description<Config>& type);
+
+    int wrapVersion = 0;  // Of the main app on the content server.
+    int resVersion = 1;   // Of the packaged content.
+    bool prelaunch = false;
+    bool testLocalUrl = false;  // Keep the built-in servers instead of asking the SDK for others.
+    bool isUpdateMode = false;
+
+    void Print() const;
+};
+
+struct AppConst {
+    static constexpr char appName[] = "mainapp";
+    static constexpr char appKey[] = "com.Ornib.mainapp";
+    static constexpr char luaTempDir[] = "tempDir";
+    static constexpr char extName[] = ".vantro3d";
+    static constexpr char assetDir[] = "StreamingAssets";
+
+    static void Describe(Description<AppConst>& type);
+
+    bool isLocalUpdate = true;
+    bool updateMode = false;
+    bool debugMode = true;  // Chooses the content server's test path over its production path.
+    bool editMode = false;  // In the editor: read the sources, not the bundles.
+    Config config;
+
+    bool IsRuningInEditor() const;
+    bool LuaBundleMode() const { return !IsRuningInEditor(); }
+
+    // From JSON. A faulty text raises an `Error` and changes nothing.
+    void SetConfig(std::string_view text);
+};
+
+}  // namespace vantro

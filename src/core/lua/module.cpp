@@ -1,0 +1,17 @@
+#include "core/lua/module.h"
+
+#include "core/lua/app_const.h"
+#include "core/lua/lua_animator_component.h"
+#include "core/lua/lua_behaviour.h"
+#include "core/lua/lua_helper.h"
+#include "core/lua/lua_manager.h"
+#include "engine/reflect/registry.h"
+
+namespace vantro {
+
+void RegisterLuaHost(Registry& registry) {
+    registry.Add<AppConst, Config, LuaManager, LuaHelper, AssetsRef>();
+    registry.Add<LuaBehaviour, LuaComponent, LuaAnimatorComponent>();
+}
+
+}  // namespace vantro
