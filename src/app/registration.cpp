@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "core/lua/module.h"
 #include "core/util/math_module.h"
 #include "core/util/module.h"
 #include "engine/assets/module.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/module.h"
 #include "engine/scene/tween/module.h"
+#include "engine/script/module.h"
 #include "slime/simulation/module.h"
 
 namespace vantro {
@@ -31,6 +33,8 @@ void RegisterEverything() {
     RegisterGameUtils(registry);
     RegisterMathUtils(registry);
     RegisterTweens(registry);
+    RegisterScript(registry);
+    RegisterLuaHost(registry);
     RegisterSimulation(registry);
 }
 

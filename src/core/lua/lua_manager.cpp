@@ -20,9 +20,9 @@ void LuaManager::Describe(Description<LuaManager>& type) {
     type.Property("Lua", &LuaManager::Lua);
     type.Method("DoFile", &LuaManager::DoFile);
     type.Method("RequireFile", &LuaManager::RequireFile);
-    type.Method("DoLuaString", [](LuaManager& self, std::string_view data, const std::string& chunkName) {
-            self.DoLuaString(data, chunkName);
-        }).Defaults("chunk");
+    type.Method("DoLuaString", [](LuaManager& self, std::string_view data,
+                                  const std::string& chunkName) { self.DoLuaString(data, chunkName); })
+        .Defaults("chunk");
     type.Method("CallFunction", [](LuaManager& self, std::string_view funcName, const Many& args) {
         return self.CallFunction(funcName, args.values);
     });

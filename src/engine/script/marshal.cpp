@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/base/error.h"
-#include "engine/reflect/convert.h"
+#include "engine/reflect/describe.h"
 #include "engine/script/handles.h"
 
 namespace vantro {

@@ -12,7 +12,9 @@ void ScriptEvent::Describe(Description<ScriptEvent>& type) {
     type.Method("RemoveListener", [](ScriptEvent& self, Function listener) { self.Apply({std::move(listener)}); });
     type.Method("RemoveAllListeners", [](ScriptEvent& self) { self.Target().Clear(); });
     type.Method("Invoke", &ScriptEvent::Invoke);
-    type.StaticMethod("+", [](ScriptEvent& event, Function listener) { return event.With({std::move(listener), true}); });
+    type.StaticMethod("+", [](ScriptEvent& event, Function listener) {
+        return event.With({std::move(listener), true});
+    });
     type.StaticMethod("-", [](ScriptEvent& event, Function listener) { return event.With({std::move(listener)}); });
 }
 

@@ -19,7 +19,8 @@ std::string ShowRecord(const Value& record, int depth) {
         if (!type.scripted || !member->scripted || depth >= deepestRecord) continue;
         const Value field = member->Get(record);
         const bool isFloat = member->ValueShape().kind == Kind::Float;
-        fields.push_back(member->name + "=" + (isFloat ? fmt::format("{:g}", field.Number()) : ShowAt(field, depth + 1)));
+        fields.push_back(member->name + "=" +
+                         (isFloat ? fmt::format("{:g}", field.Number()) : ShowAt(field, depth + 1)));
     }
     return fmt::format("{}({})", type.ShortName(), fmt::join(fields, ", "));
 }

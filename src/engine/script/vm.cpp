@@ -65,7 +65,8 @@ int Vm::RunJob(Vm&, lua_State* lua) {
 void Vm::RunProtected(Job job) {
     if (!open_) return;
     lua_State* lua = current_;
-    if (depth_ >= maximumDepth || !lua_checkstack(lua, 3)) throw Error("Scripts and callbacks call each other too deeply");
+    if (depth_ >= maximumDepth || !lua_checkstack(lua, 3))
+        throw Error("Scripts and callbacks call each other too deeply");
 
     const std::shared_ptr<Vm> keepAlive = shared_from_this();
     const int top = lua_gettop(lua);
