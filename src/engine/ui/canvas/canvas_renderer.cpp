@@ -1,0 +1,29 @@
+#include "engine/ui/canvas/canvas_renderer.h"
+
+#include "engine/graphics/mesh.h"
+
+namespace vantro {
+
+void CanvasRenderer::SetMesh(UiMesh mesh) {
+    if (mesh.vertices.empty() && mesh_.vertices.empty()) return;
+    mesh_ = std::move(mesh);
+    bounds_ = mesh_.GetBounds();
+    visible_ = std::ranges::any_of(mesh_.vertices, [](const UiVertex& vertex) { return vertex.color.a > 0; });
+    ++version_;
+}
+
+void CanvasRenderer::SetMesh(const Mesh* mesh) {
+    UiMesh copy;
+    if (mesh && mesh->IsDrawable()) {
+        const size_t count = mesh->Vertices().size();
+        for (size_t i = 0; i < count; ++i) {
+            const Color color = mesh->Colors().size() == count ? mesh->Colors()[i] : Color::white;
+            const Vector2 uv = mesh->Uvs().size() == count ? mesh->Uvs()[i] : Vector2(0);
+            copy.vertices.push_back({mesh->Vertices()[i], ToColor32(color), uv});
+        }
+        copy.indices.assign(mesh->Triangles().begin(), mesh->Triangles().end());
+    }
+    SetMesh(std::move(copy));
+}
+
+}  // namespace vantro

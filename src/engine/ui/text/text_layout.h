@@ -1,0 +1,61 @@
+// Breaks a text into lines and gives each character its place. All lengths are UI units, whatever the screen.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/ui/layout/alignment.h"
+#include "engine/ui/text/font_family.h"
+#include "engine/ui/text/rich_text.h"
+
+namespace vantro {
+
+struct TextStyle {
+    float fontSize = 0;
+    float lineSpacing = 1;
+    bool bold = false;
+    bool richText = false;
+};
+
+struct PlacedCharacter : StyledCharacter {
+    Glyph glyph;
+    float advance = 0;
+    Vector2 pen;  // On the baseline.
+};
+
+class TextLayout {
+public:
+    // The rest of a longer text is not laid out.
+    static constexpr size_t mostCharacters = 16000;
+
+    // It hangs from the origin until it is aligned. A word wider than `wrapWidth` is broken anywhere.
+    TextLayout(std::string_view text, const TextStyle& style, float wrapWidth);
+
+    // Drops the lines that reach below `height`, but never the first.
+    void Truncate(float height);
+    void Align(const Rect& area, TextAnchor alignment);
+
+    const std::vector<PlacedCharacter>& Characters() const { return characters_; }
+    Vector2 Size() const;
+    // The pen before that character; for any index past the last, after it.
+    Vector2 PenAt(size_t index) const;
+
+private:
+    struct Line {
+        size_t begin = 0;
+        size_t end = 0;
+        float width = 0;  // Without the spaces at its end.
+        float bottom = 0;
+        Vector2 penAtEnd;
+    };
+
+    size_t FindLineEnd(size_t begin, float wrapWidth) const;
+    void AddLine(size_t begin, size_t end);
+
+    TextStyle style_;
+    std::vector<PlacedCharacter> characters_;
+    std::vector<Line> lines_;  // Never empty.
+};
+
+}  // namespace vantro
