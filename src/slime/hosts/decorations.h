@@ -1,0 +1,51 @@
+// The beads, sprinkles or glitter in a slime: what they are to be, the live ones, and the task that makes them.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/material.h"
+#include "engine/scene/task.h"
+#include "slime/hosts/slime_child.h"
+
+namespace vantro {
+
+class SlimeHost;
+
+struct DecorationSettings {
+    Ref<GameObject> childObject;                // The template; without one there are no decorations.
+    std::vector<Ref<Material>> childMaterials;  // Each decoration gets one of them.
+    int childCount = 80;
+    float childScale = 1;
+    float childHeight = 0;  // Toward the viewer.
+    bool allowChild3dRotation = false;
+    bool allowChildStretch = false;
+};
+
+class Decorations : public DecorationSettings {
+public:
+    // More than anyone could tell apart. Counts come from files and scripts.
+    static constexpr int mostDecorations = 4096;
+
+    std::vector<SlimeChild> children;
+    bool isCreateActive = false;  // The player is making a slime, which has fewer decorations until it is done.
+
+    int ChildObjectCount() const;
+    // From a creation's first advance until it ends, is stopped, or is cancelled by a rebuild.
+    bool IsChildCreationRunning() const { return !creation_.expired(); }
+    void DestroyChildren();
+
+protected:
+    // Replaces the host's decorations, over about `frameCount` frames.
+    static Task CreateChildren(Ref<SlimeHost> host, int frameCount);
+    // The running creation ends when it is next advanced, and another may begin at once.
+    void CancelChildCreation() { creation_.reset(); }
+
+private:
+    // Only the running task holds it, so the flag goes with the task however that ends.
+    struct Claim {};
+
+    std::weak_ptr<Claim> creation_;
+};
+
+}  // namespace vantro

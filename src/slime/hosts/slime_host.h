@@ -1,0 +1,98 @@
+// Puts a soft body into the scene: it steps the body with the player's fingers and shakes, and shows, lights, sounds,
+// colours and decorates the result. `SlimeCore` and `Slimer` are both one, and differ in who gives them their look.
+//
+// Its settings are the public fields of its plain bases, under the names that scripts and records use.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture2d.h"
+#include "slime/hosts/decorations.h"
+#include "slime/hosts/slime_rig.h"
+#include "slime/hosts/slime_sounds.h"
+#include "slime/hosts/slime_texture.h"
+#include "slime/simulation/shake_detector.h"
+#include "slime/simulation/soft_body.h"
+
+namespace vantro {
+
+class SlimeHost : public Component,
+                  public SlimeGrid,
+                  public SlimeTunables,
+                  public SlimeRig,
+                  public SlimeSounds,
+                  public Decorations {
+public:
+    // Where the two hosts differ in what they share.
+    struct Traits {
+        int widestHueTable = Image::longestSide;
+        bool copiesDecorationMaterials = false;  // Before it changes their queues.
+        bool logsDecorations = false;
+    };
+
+    static void Describe(Description<SlimeHost>& type);
+
+    const Traits traits;
+
+    SoftBody body;  // Empty until the first build.
+    Ref<Mesh> mesh;
+    SlimeTexture texture;
+    int xmid = 0;  // The middle vertex, as of the last build.
+    int ymid = 0;
+    bool isPlaying = true;  // False while the slime is hidden.
+
+    // Null if it has been destroyed.
+    MeshRenderer* GetRenderer() const { return GetGameObject().GetComponent<MeshRenderer>(); }
+    // The renderer's first material, made its own; null if it has none.
+    Material* SlimeMaterial() const;
+
+    // Whether a finger is stirring the slime in this frame.
+    bool IsFingerActive() const { return isFingerActive_; }
+
+    void EnableSlimeGraphics() { SetShown(true); }
+    // Also lets go of the material's main texture and normal map.
+    void DisableSlimeGraphics();
+
+    void ChangeSlimeColor(const Color& color);
+    void DisableSlimeColor();
+
+    // Replaces the decorations, over about `frameCount` frames. It does nothing until it is started or advanced.
+    Task CreateChildObjects(int frameCount) { return CreateChildren(this, frameCount); }
+    void CreateAllChildObjects() { CreateChildObjects(0).RunToEnd(); }
+
+    // Through the icon camera.
+    Ref<Texture2D> RenderSlimeIcon(int width, int height);
+
+protected:
+    explicit SlimeHost(const Traits& hostTraits) : traits(hostTraits) {}
+
+    // Starts over from the present settings and material: body, mesh, colour table and decorations.
+    void Rebuild();
+    void ReleaseTextures();
+
+    void OnAttached() override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void BuildMesh();
+    void BuildColorTable();
+    void Recolor(const Color& color);
+    void SetShown(bool shown);
+
+    bool IsShaken();
+    void ReadFingers();
+    bool IsInView(const Vector3& localPoint) const;
+    void ApplySpecialEffects();
+    void UpdateMesh(bool uvsChanged);
+
+    ShakeDetector shakeDetector_;
+    std::vector<FingerStroke> strokes_;  // This frame's.
+    bool isFingerActive_ = false;
+    bool lastOverrideTextureHue_ = false;  // At the last recolour.
+};
+
+}  // namespace vantro
