@@ -18,7 +18,12 @@ struct GridWindow {
     glm::ivec2 max;
 };
 
+struct Placement {
+    std::vector<int> vertices;
+    int centreSquares = 0;  // How many of the squares held the window's centre.
+};
+
 // Cuts the window into `count` squares and picks a vertex in each, row by row.
-std::vector<int> PlaceDecorations(const SlimeGrid& grid, const GridWindow& window, int count, Random& random);
+Placement PlaceDecorations(const SlimeGrid& grid, const GridWindow& window, int count, Random& random);
 
 }  // namespace vantro

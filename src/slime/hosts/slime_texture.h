@@ -18,6 +18,9 @@ public:
     // Does nothing unless the material still shows the copy.
     void Recolor(const Material& material, const Color& color);
 
+    // Frees the copy. The table stays.
+    void Release();
+
     HueTable table;
     float currentHue = 0;  // The one last applied.
 

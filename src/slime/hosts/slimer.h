@@ -2,7 +2,6 @@
 // the activities work on its fields.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,7 +46,7 @@ public:
     std::string SlimeUUID() const;
 
     // Makes the record the current one and builds the slime. The record has already been applied to the fields.
-    void Init(std::shared_ptr<SlimeData> slimeData);
+    void Init(const SlimeData& slimeData);
 
     // `pixels` must be as many as the colour table has entries.
     void ChangeArrayHueSaturation(std::span<Color> pixels, float hue, float saturation, float value) const;
