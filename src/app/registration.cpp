@@ -3,9 +3,11 @@
 #include "core/lua/module.h"
 #include "core/util/math_module.h"
 #include "core/util/module.h"
+#include "core/util/scene_module.h"
 #include "engine/assets/module.h"
 #include "engine/audio/module.h"
 #include "engine/graphics/module.h"
+#include "engine/graphics/sorting_layers.h"
 #include "engine/input/module.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/layers.h"
@@ -23,6 +25,7 @@ constexpr int decorationLayer = 8;
 
 void RegisterEverything() {
     Service<Layers>().Define(decorationLayer, "ChildAddIn");
+    Service<SortingLayers>().names = {"Background", SortingLayers::defaultName, "Foreground"};
 
     Registry& registry = Service<Registry>();
     RegisterScene(registry);
@@ -31,6 +34,7 @@ void RegisterEverything() {
     RegisterGraphics(registry);
     RegisterInput(registry);
     RegisterGameUtils(registry);
+    RegisterSceneUtils(registry);
     RegisterMathUtils(registry);
     RegisterTweens(registry);
     RegisterScript(registry);

@@ -16,9 +16,12 @@
 
 namespace vantro {
 
+class AssetStore;
+
 struct AssetFile {
     std::string path;  // With its extension: "Textures/Star.png".
     Bytes bytes;
+    const AssetStore* store = nullptr;  // That it lies in, for the files beside it.
 };
 
 class AssetDecoders {

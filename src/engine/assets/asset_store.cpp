@@ -74,7 +74,7 @@ Ref<Object> AssetStore::Decode(const Key& key, AssetDecoders::Decode decode) {
     const ScopeGuard finish([this] { decoding_.pop_back(); });
     const AssetLibrary::Neighbours neighbours(*this);
 
-    Ref<Object> asset = decode({key.first, read_(key.first)});
+    Ref<Object> asset = decode({key.first, read_(key.first), this});
     if (!asset) throw Error("this is no {}", key.second->ShortName());
     if (asset->Name().empty()) asset->SetName(fs::path(key.first).stem());
     return asset;

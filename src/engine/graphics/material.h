@@ -7,6 +7,8 @@
 //      "textures": {"_MainTex": "Textures/Swirl"}}
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/graphics/property_block.h"
@@ -54,18 +56,19 @@ public:
 
     bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
     void SetKeyword(std::string_view keyword, bool enabled);
-    const Keywords& EnabledKeywords() const { return keywords_; }
 
     // The shader's, until one of 0 or more is set.
     int Queue() const;
     void SetQueue(int queue) { queue_ = queue; }
 
+    // For the drawing code: the shader's variant that the keywords and textures choose, or null.
+    const Program* ChooseProgram() const;
     // Its own value or else the shader's default; null when there is neither.
     const ShaderProperty* FindProperty(std::string_view name) const;
 
 private:
     PropertyBlock values_;
-    Keywords keywords_;
+    std::set<std::string, std::less<>> keywords_;
     int queue_ = -1;
 };
 

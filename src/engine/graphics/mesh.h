@@ -69,6 +69,7 @@ private:
     void Assign(Channel channel, std::vector<T>& array, std::span<const T> values);
     template <class T>
     void UploadAttribute(Channel channel, const std::vector<T>& array);
+    void UploadBuffer(Channel channel, std::span<const std::byte> bytes);
     void MarkStale(Channel channel) { stale_ |= 1u << channel; }
     bool IsStale(Channel channel) const { return (stale_ >> channel & 1) != 0; }
 

@@ -13,6 +13,7 @@
 namespace vantro {
 
 constexpr std::string_view mainTextureProperty = "_MainTex";
+constexpr std::string_view mainTilingProperty = "_MainTexTiling";
 constexpr std::string_view mainColorProperty = "_Color";
 
 struct ShaderProperty {

@@ -23,15 +23,15 @@ public:
     void Release();
 
     // The area must lie inside.
-    Image Read(const PixelRect& area);
-    Image Snapshot() override { return Read({0, 0, Width(), Height()}); }
+    Bitmap Read(const PixelRect& area);
+    Bitmap Snapshot() override { return Read({0, 0, Width(), Height()}); }
 
     // For the drawing code: makes it the framebuffer.
     void BindAsTarget();
 
 private:
-    void Upload() override;
-    void Allocate();
+    void Upload(bool storageIsNew) override;
+    void MakeFramebuffer();
 
     bool hasDepth_;
     bool mipmapsStale_ = true;

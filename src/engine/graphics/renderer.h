@@ -51,6 +51,7 @@ private:
     DrawItem MakeItem() const;
     void AppendDraws(std::vector<DrawItem>& items) const;
     void MakeOwn(Ref<Material>& slot);
+    void ForgetUnusedCopies();
     void SetVisible(bool visible);
 
     std::vector<Ref<Material>> ownCopies_;

@@ -2,25 +2,18 @@
 // and lights, which enlist themselves.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/graphics/draw_counters.h"
 #include "engine/graphics/draw_item.h"
+#include "engine/reflect/object.h"
 
 namespace vantro {
 
 class Light;
 class Renderer;
 class RenderListener;
-
-// Totals since the engine started; a benchmark takes differences.
-struct DrawCounters {
-    int64_t drawCalls = 0;
-    int64_t triangles = 0;
-    int64_t meshUploads = 0;
-    int64_t textureUploads = 0;
-};
 
 class Rendering {
 public:

@@ -1,7 +1,7 @@
 // The screen is drawn off screen, in `Phase::Draw`, so that a window and a headless run draw exactly alike.
 #pragma once
 
-#include "engine/graphics/image.h"
+#include "engine/graphics/bitmap.h"
 
 namespace vantro {
 
@@ -11,7 +11,7 @@ class RenderTexture;
 RenderTexture& ScreenTarget();
 
 // What was drawn last, opaque.
-Image CaptureScreen();
+Bitmap CaptureScreen();
 
 // Copies what was drawn last to the context's window, whose size in pixels is given. The caller swaps the buffers.
 void PresentScreen(int windowWidth, int windowHeight);

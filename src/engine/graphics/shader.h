@@ -19,7 +19,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,8 +28,6 @@ namespace vantro {
 
 class Program;
 struct ShaderSource;
-
-using Keywords = std::set<std::string, std::less<>>;
 
 class Shader : public Object {
 public:
@@ -48,12 +45,13 @@ public:
     const std::string& Name() const override;
     const ShaderSource& Source() const { return *source_; }
 
-    // For the drawing code. Null for one that does not compile, which is logged once.
-    Program* Variant(const Keywords& enabled);
+    // For the drawing code, by one bit for each of the source's keywords. Null for one that does not compile, which
+    // is logged once.
+    const Program* Variant(unsigned keywords);
 
 private:
     std::unique_ptr<const ShaderSource> source_;
-    std::map<unsigned, std::unique_ptr<Program>> variants_;  // By one bit for each of the source's keywords.
+    std::map<unsigned, std::unique_ptr<Program>> variants_;
 };
 
 }  // namespace vantro

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/graphics/gl/gl_name.h"
-#include "engine/graphics/image.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/reflect/object.h"
 
 namespace vantro {
@@ -23,10 +23,10 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    bool HasMipmaps() const { return mipmaps_; }
+    int MipmapCount() const;
 
     // The picture as it would be drawn, readable or not.
-    virtual Image Snapshot();
+    virtual Bitmap Snapshot() = 0;
 
     // For the drawing code: brings the card's copy up to date and binds it to the active texture unit.
     void Bind();
@@ -34,16 +34,16 @@ public:
 protected:
     Texture(int width, int height, bool mipmaps);
 
-    // Called with the texture bound, to send whatever has changed.
-    virtual void Upload() = 0;
+    // Called with the texture bound, to send whatever has changed. New storage has undefined pixels.
+    virtual void Upload(bool storageIsNew) = 0;
 
     void SetSize(int width, int height);
-    // Binds the card's copy, which is made anew, with undefined pixels, if there is none of the present size.
-    void BindStorage();
     void DropStorage();
     unsigned StorageName() const { return storage_; }
 
 private:
+    void ApplySampling();
+
     int width_ = 0;
     int height_ = 0;
     bool mipmaps_;

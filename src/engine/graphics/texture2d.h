@@ -20,18 +20,18 @@ public:
     // Transparent black.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::Rgba32, bool mipmaps = true);
     // Already applied.
-    explicit Texture2D(Image image, bool mipmaps = false);
+    explicit Texture2D(Bitmap bitmap, bool mipmaps = false);
 
     static void Describe(Description<Texture2D>& type);
 
-    // One white pixel, shared.
-    static Texture2D& White();
+    // One pixel, shared.
+    static Texture2D& Solid(Color32 color);
+    static Texture2D& White() { return Solid({255, 255, 255, 255}); }
 
     TextureFormat Format() const { return format_; }
     bool IsReadable() const { return pixels_ != nullptr; }
-    int MipmapCount() const;
 
-    const Image& Pixels() const;
+    const Bitmap& Pixels() const;
     Color GetPixel(int x, int y) const;  // Outside the picture, as the wrap mode says.
     std::vector<Color> GetPixels(int mipLevel = 0) const;
 
@@ -39,8 +39,9 @@ public:
     // One for each pixel, or an `Error`.
     void SetPixels(std::span<const Color> colors);
     void SetPixels32(std::span<const Color32> colors);
+    void SetPixelBlock(int x, int y, const Bitmap& block);  // What falls outside is left out.
     // Replaces size and pixels.
-    void SetImage(Image image);
+    void SetBitmap(Bitmap bitmap);
     // From the active render target, to (x, y) of this texture. What lies outside either is left out.
     void ReadPixels(const Rect& source, int x = 0, int y = 0);
 
@@ -52,17 +53,18 @@ public:
     Bytes EncodeToPng() const { return EncodePng(Pixels()); }
     Bytes EncodeToJpg(int quality = 75) const { return EncodeJpg(Pixels(), quality); }
 
-    Image Snapshot() override;
+    Bitmap Snapshot() override;
 
 private:
-    void Upload() override;
-    Image& EditPixels();
+    void Upload(bool storageIsNew) override;
+    Bitmap& EditPixels();
     void FitFormat();
+    void RequirePixelCount(size_t count) const;
 
     TextureFormat format_ = TextureFormat::Rgba32;
-    std::shared_ptr<Image> pixels_;
+    std::shared_ptr<Bitmap> pixels_;
     // What was applied and has yet to reach the card. It shares `pixels_` until they are edited again.
-    std::shared_ptr<const Image> pending_;
+    std::shared_ptr<const Bitmap> pending_;
 };
 
 }  // namespace vantro

@@ -15,8 +15,8 @@ struct GradientKey {
     Color color = Color::white;
 };
 
-struct Gradient {
-    static void Describe(Description<Gradient>& type);
+struct ColorGradient {
+    static void Describe(Description<ColorGradient>& type);
 
     std::vector<GradientKey> keys;  // In any order.
 

@@ -22,7 +22,7 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-struct Image {
+struct Bitmap {
     // Sizes come from files and scripts, so they are bounded: a picture takes at most 64 MB.
     static constexpr int longestSide = 8192;
     static constexpr int mostPixels = 4096 * 4096;
@@ -30,16 +30,16 @@ struct Image {
     // Raises an `Error` for an empty picture or one beyond the bounds.
     static void RequireSize(int width, int height);
 
-    Image() = default;
-    Image(int width, int height, Color32 fill = {});
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {});
 
     // Unchecked.
     Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Color32 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
-    Image Cropped(const PixelRect& area) const;   // Raises an `Error` unless the area lies inside.
-    Image Halved() const;                         // The next mip level.
-    void Paste(const Image& part, int x, int y);  // What falls outside is left out.
+    Bitmap Cropped(const PixelRect& area) const;   // Raises an `Error` unless the area lies inside.
+    Bitmap Halved() const;                         // The next mip level.
+    void Paste(const Bitmap& part, int x, int y);  // What falls outside is left out.
     void MakeOpaque();
 
     int width = 0;
@@ -48,8 +48,8 @@ struct Image {
 };
 
 // PNG or JPG, told apart by content. Raises an `Error` that says what is wrong.
-Image DecodeImage(ByteView file);
-Bytes EncodePng(const Image& image);
-Bytes EncodeJpg(const Image& image, int quality = 75);
+Bitmap DecodeImage(ByteView file);
+Bytes EncodePng(const Bitmap& bitmap);
+Bytes EncodeJpg(const Bitmap& bitmap, int quality = 75);
 
 }  // namespace vantro
