@@ -111,8 +111,8 @@ Bytes EncodeJpg(const Bitmap& bitmap, int quality) {
     uint8_t* file = nullptr;
     unsigned long size = 0;
     const ScopeGuard release([&file] { tjFree(file); });
-    CheckJpg(tjCompress2(context.get(), &bitmap.pixels.data()->r, bitmap.width, 0, bitmap.height, TJPF_RGBA, &file, &size,
-                         TJSAMP_420, std::clamp(quality, 1, 100), TJFLAG_BOTTOMUP),
+    CheckJpg(tjCompress2(context.get(), &bitmap.pixels.data()->r, bitmap.width, 0, bitmap.height, TJPF_RGBA, &file,
+                         &size, TJSAMP_420, std::clamp(quality, 1, 100), TJFLAG_BOTTOMUP),
              context);
     return {file, file + size};
 }

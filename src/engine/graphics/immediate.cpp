@@ -66,7 +66,8 @@ void Immediate::DrawTexture(const Rect& area, Texture& texture, Material* materi
         return DrawTexture(area, *copy, material);
     }
     const Vector2 min = area.Min(), max = area.Max();
-    const ImmediateVertex corners[] = {{min, {0, 1}}, {{max.x, min.y}, {1, 1}}, {max, {1, 0}}, {{min.x, max.y}, {0, 0}}};
+    const ImmediateVertex corners[] = {
+        {min, {0, 1}}, {{max.x, min.y}, {1, 1}}, {max, {1, 0}}, {{min.x, max.y}, {0, 0}}};
     DrawQuads(corners, material ? *material : Service<ImmediateTools>().CopyMaterial(), &texture);
 }
 

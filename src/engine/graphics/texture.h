@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "engine/graphics/gl/gl_name.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/gl/gl_name.h"
 #include "engine/reflect/object.h"
 
 namespace vantro {

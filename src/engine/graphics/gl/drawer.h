@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "engine/graphics/draw_item.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/draw_item.h"
 
 namespace vantro {
 
