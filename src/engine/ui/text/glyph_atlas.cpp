@@ -26,7 +26,7 @@ AtlasGlyph GlyphAtlas::Get(const Glyph& glyph, float pixelsPerEm, int phase) {
 
 Texture2D& GlyphAtlas::GetTexture() {
     if (!texture_) {
-        texture_ = Create<Texture2D>(Image(1, 1, blank));
+        texture_ = Create<Texture2D>(Bitmap(1, 1, blank));
         texture_->wrapMode = TextureWrapMode::Clamp;
         changed_ = pixels_.width > 0;
     }
@@ -36,7 +36,7 @@ Texture2D& GlyphAtlas::GetTexture() {
 void GlyphAtlas::Flush() {
     Texture2D& texture = GetTexture();
     if (!std::exchange(changed_, false)) return;
-    texture.SetImage(pixels_);
+    texture.SetBitmap(pixels_);
     texture.Apply();
 }
 
@@ -72,7 +72,7 @@ bool GlyphAtlas::StartAgain() {
 
 void GlyphAtlas::Clear(int side) {
     glyphs_.clear();
-    pixels_ = Image(side, side, blank);
+    pixels_ = Bitmap(side, side, blank);
     shelf_ = {};
 }
 

@@ -42,7 +42,7 @@ private:
     void Clear(int side);
 
     std::map<std::tuple<const Font*, unsigned, float, int>, AtlasGlyph> glyphs_;
-    Image pixels_;
+    Bitmap pixels_;
     Ref<Texture2D> texture_;
     bool changed_ = false;
     PixelRect shelf_;  // The row being filled; `width` is how much of it is taken.
