@@ -1,5 +1,7 @@
 #include "engine/base/encoding.h"
 
+#include <charconv>
+
 #include <openssl/evp.h>
 
 #include "engine/base/error.h"
@@ -64,6 +66,18 @@ Bytes FromBase64(std::string_view text) {
     EVP_DecodeBlock(bytes.data(), AsBytes(digits).data(), static_cast<int>(digits.size()));
     bytes.resize(bytes.size() - tail.size());
     return bytes;
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string decoded;
+    while (!text.empty()) {
+        uint8_t byte = 0;
+        const bool escaped = text.size() >= 3 && text[0] == '%' &&
+                             std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
+        decoded += escaped ? static_cast<char>(byte) : text[0];
+        text.remove_prefix(escaped ? 3 : 1);
+    }
+    return decoded;
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -1,4 +1,4 @@
-// Bytes as text and back: hex, Base64 and UTF-8.
+// Bytes as text and back: hex, Base64, percent escapes and UTF-8.
 #pragma once
 
 #include <string>
@@ -14,6 +14,9 @@ std::string ToHex(ByteView bytes);
 // The standard alphabet, padded with "=". Decoding skips white space and raises an `Error` on anything else foreign.
 std::string ToBase64(ByteView bytes);
 Bytes FromBase64(std::string_view text);
+
+// "%20" gives a space. A "%" without two hex digits stands for itself.
+std::string PercentDecode(std::string_view text);
 
 constexpr char32_t replacementMark = U'\uFFFD';
 

@@ -51,7 +51,7 @@ Fit FitOf(const Shape& shape, const Value& value) {
             return FitOfInteger(shape, value);
         case Kind::Float:
         case Kind::Double:
-            return ExactIf(value.If<double>() || value.If<int64_t>());
+            return value.If<int64_t>() ? Fit::Converted : ExactIf(value.If<double>());
         case Kind::Text:
         case Kind::Bytes:
             return ExactIf(value.If<std::string>());

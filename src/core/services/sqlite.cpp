@@ -1,0 +1,189 @@
+#include "core/services/sqlite.h"
+
+#include <algorithm>
+
+#include <sqlite3.h>
+
+#include "engine/base/log.h"
+#include "engine/base/parse.h"
+#include "engine/io/folders.h"
+#include "engine/reflect/describe.h"
+
+namespace vantro {
+namespace {
+
+using Text = SQLite::Text;
+
+std::string QuoteName(Text name) {
+    return fmt::format("\"{}\"", fmt::join(Split(name, '"'), "\"\""));
+}
+
+// Runs a statement to its first row. "{}" in `sql` stands for the table.
+class Statement {
+public:
+    Statement(sqlite3* db, fmt::format_string<std::string> sql, Text table,
+              std::initializer_list<std::string_view> parameters = {}) {
+        const auto require = [db](bool succeeded) {
+            if (!succeeded) throw Error("SQLite: {}", sqlite3_errmsg(db));
+        };
+        sqlite3_stmt* prepared = nullptr;
+        require(sqlite3_prepare_v2(db, fmt::format(sql, QuoteName(table)).c_str(), -1, &prepared, nullptr) == SQLITE_OK);
+        statement_.reset(prepared);
+
+        int position = 0;
+        for (const std::string_view text : parameters) {
+            require(sqlite3_bind_text64(prepared, ++position, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+                    SQLITE_OK);
+        }
+        const int status = sqlite3_step(prepared);
+        require(status == SQLITE_ROW || status == SQLITE_DONE);
+        hasRow_ = status == SQLITE_ROW;
+    }
+
+    bool HasRow() const { return hasRow_; }
+
+    std::optional<std::string> FirstColumn() const {
+        const unsigned char* text = sqlite3_column_text(statement_.get(), 0);
+        if (!text) return std::nullopt;
+        return std::string(text, text + sqlite3_column_bytes(statement_.get(), 0));
+    }
+
+private:
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, &sqlite3_finalize};
+    bool hasRow_ = false;
+};
+
+template <class T>
+std::string ToText(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return fmt::format("{:.{}G}", value, std::is_same_v<T, float> ? 7 : 15);
+    } else {
+        return std::to_string(value);
+    }
+}
+
+template <class T>
+T FromText(std::string text) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return text == "1";
+    } else {
+        std::ranges::replace(text, ',', '.');  // As devices with a decimal comma have stored it.
+        if (const std::optional<T> number = ParseNumber<T>(text)) return *number;
+        throw Error("The stored value \"{}\" is not a number of the kind asked for", text);
+    }
+}
+
+template <class T>
+void DescribeTypedAccess(Description<SQLite>& type) {
+    type.Method("SetValue", &SQLite::SetValue<T>);
+    type.Method("GetValue", &SQLite::GetValue<T>);
+}
+
+}  // namespace
+
+void SQLite::Describe(Description<SQLite>& type) {
+    type.Name("SQLiteExtension.SQLite");
+    type.StaticProperty("Instance", [] { return Borrow(Instance()); });
+    type.Method("Open", &SQLite::Open);
+    type.Method("CloseDB", &SQLite::CloseDB);
+    type.Method("CreateTable", &SQLite::CreateTable);
+    type.Method("DeleteTable", &SQLite::DeleteTable);
+    type.Method("ContainKey", &SQLite::ContainKey);
+    type.Method("Delete", &SQLite::Delete);
+    type.Method("SetValue", [](SQLite& self, Text table, Text key, Text value) { self.SetValue(table, key, value); });
+    type.Method("GetValue", [](SQLite& self, Text table, Text key, const std::optional<std::string>& defaultValue) {
+        return self.GetValue(table, key, defaultValue);
+    });
+    DescribeTypedAccess<bool>(type);
+    DescribeTypedAccess<double>(type);
+    DescribeTypedAccess<int64_t>(type);
+}
+
+SQLite::SQLite() : db_(nullptr, &sqlite3_close) {
+    Open();
+}
+
+SQLite& SQLite::Instance() {
+    return Service<SQLite>();
+}
+
+void SQLite::Open() {
+    const std::string path = Service<Folders>().writable + "/data.db";
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(path.c_str(), &opened);
+    db_.reset(opened);
+    if (status != SQLITE_OK) {
+        CloseDB();
+        throw Error("SQLite: cannot open {}: {}", path, sqlite3_errstr(status));
+    }
+    LogInfo("SQLite>>> open db{}", path);
+}
+
+sqlite3* SQLite::Connection() {
+    if (!db_) throw Error("SQLite: the database is closed");
+    // Wiping the app's data deletes the file under the connection, which would go on showing the old values.
+    int deleted = 0;
+    sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &deleted);
+    if (deleted) Open();
+    return db_.get();
+}
+
+void SQLite::CreateTable(Text tableName) {
+    Statement(Connection(), "CREATE TABLE IF NOT EXISTS {} (id INTEGER PRIMARY KEY, key TEXT, value TEXT)", tableName);
+}
+
+void SQLite::DeleteTable(Text tableName) {
+    CreateTable(tableName);
+    Statement(Connection(), "DELETE FROM {}", tableName);
+}
+
+bool SQLite::ContainKey(Text tableName, Text key) {
+    CreateTable(tableName);
+    return Statement(Connection(), "SELECT 1 FROM {} WHERE key = ?", tableName, {key}).HasRow();
+}
+
+void SQLite::Delete(Text tableName, Text key) {
+    CreateTable(tableName);
+    Statement(Connection(), "DELETE FROM {} WHERE key = ?", tableName, {key});
+}
+
+void SQLite::SetValue(Text tableName, Text key, Text value) {
+    if (ContainKey(tableName, key)) {
+        Statement(Connection(), "UPDATE {} SET value = ? WHERE key = ?", tableName, {value, key});
+    } else {
+        Statement(Connection(), "INSERT INTO {} (key, value) VALUES (?, ?)", tableName, {key, value});
+    }
+}
+
+std::optional<std::string> SQLite::GetValue(Text tableName, Text key, const std::optional<std::string>& defaultValue) {
+    CreateTable(tableName);
+    const Statement select(Connection(), "SELECT value FROM {} WHERE key = ?", tableName, {key});
+    if (!select.HasRow()) return defaultValue;
+    std::optional<std::string> value = select.FirstColumn();
+    if (!value) LogError("SQLITE>>{}   Key:{}   是Null数据", tableName, key);
+    return value;
+}
+
+template <class T>
+requires std::is_arithmetic_v<T>
+void SQLite::SetValue(Text tableName, Text key, T value) {
+    SetValue(tableName, key, ToText(value));
+}
+
+template <class T>
+requires std::is_arithmetic_v<T> T SQLite::GetValue(Text tableName, Text key, T defaultValue) {
+    return FromText<T>(GetValue(tableName, key, ToText(defaultValue)).value_or(""));
+}
+
+template void SQLite::SetValue(Text, Text, bool);
+template void SQLite::SetValue(Text, Text, int);
+template void SQLite::SetValue(Text, Text, int64_t);
+template void SQLite::SetValue(Text, Text, float);
+template void SQLite::SetValue(Text, Text, double);
+template bool SQLite::GetValue(Text, Text, bool);
+template int SQLite::GetValue(Text, Text, int);
+template int64_t SQLite::GetValue(Text, Text, int64_t);
+template float SQLite::GetValue(Text, Text, float);
+template double SQLite::GetValue(Text, Text, double);
+
+}  // namespace vantro

@@ -1,0 +1,127 @@
+#include "core/util/storage_paths.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "core/lua/app_const.h"
+#include "engine/base/engine.h"
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/io/preferences.h"
+#include "engine/io/url_request.h"
+
+namespace vantro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Writable(const std::string& path) {
+    return Service<Folders>().writable + path;
+}
+
+std::string Packaged(const std::string& path) {
+    return PackagedPath() + path;
+}
+
+std::string SlimeFile(const std::string& name) {
+    return "/Slimes/" + name + ".slm";
+}
+
+std::string SlimeJson(const std::string& name) {
+    return "/glimvatraw/SlimeDatas/" + name + ".json";
+}
+
+std::string SlimeIcon(const std::string& name) {
+    return "/Icons/" + name + ".jpg";
+}
+
+std::string WithLeadingSlash(const std::string& path) {
+    return path.starts_with('/') ? path : "/" + path;
+}
+
+// A link counts as a file, so that what it leads to is left alone.
+bool IsRealFolder(const fs::directory_entry& entry) {
+    return !entry.is_symlink() && entry.is_directory();
+}
+
+void DeleteFilesIn(const std::string& folder) {
+    try {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (!IsRealFolder(entry)) fs::remove(entry);
+        }
+    } catch (const fs::filesystem_error& error) {
+        LogInfo("Unable to to delete files from: {}, error:{}", folder, error.code().message());
+    }
+}
+
+void DeleteFoldersIn(const std::string& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (!IsRealFolder(entry)) continue;
+        fs::remove_all(entry, error);
+        if (error) LogWarning("Unable to delete path: {}, error: {}", entry.path().string(), error.message());
+    }
+}
+
+}  // namespace
+
+std::string GetPersistentDataPath4SlimeData(const std::string& fname) {
+    return Writable(SlimeFile(fname));
+}
+
+std::string GetStreamingAssetsPath4SlimeData(const std::string& fname) {
+    return Packaged(SlimeFile(fname));
+}
+
+std::string GetPersistentDataPath4SlimeJson(const std::string& fname) {
+    return Writable(SlimeJson(fname));
+}
+
+std::string GetStreamingAssetsPath4SlimeJson(const std::string& fname) {
+    return Packaged(SlimeJson(fname));
+}
+
+std::string GetPersistentDataPath4SlimeIcon(const std::string& fname) {
+    return Writable(SlimeIcon(fname));
+}
+
+std::string GetStreamingAssetsPath4SlimeIcon(const std::string& fname) {
+    return Packaged(SlimeIcon(fname));
+}
+
+std::string GetPersistentDataPathUserJson() {
+    return Writable("/glimvatraw/Configs/SlimeListConfig_User.json");
+}
+
+std::string CheckFileName(const std::string& relativePath) {
+    const std::string path = WithLeadingSlash(relativePath);
+    return !Service<AppConst>().IsRuningInEditor() && FileExists(Writable(path)) ? Writable(path) : Packaged(path);
+}
+
+std::string CheckPicturePath(const std::string& relativePath) {
+    const std::string path = WithLeadingSlash(relativePath);
+    if (path.ends_with(".png") || path.ends_with(".jpg")) return CheckFileName(path);
+    for (const std::string& stem : {Writable(path), Packaged(path)}) {
+        for (const char* ending : {".jpg", ".png"}) {
+            if (FileExists(stem + ending)) return stem + ending;
+        }
+    }
+    LogError("can not find picture!!!!path===={}", path);
+    return "";
+}
+
+void CheckDirectory(const std::string& path) {
+    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) CreateFolder(folder);
+}
+
+void ResetApp() {
+    const Folders& folders = Service<Folders>();
+    LogWarning("Deleting everything from: {}", folders.writable);
+    Service<Preferences>().DeleteAll();
+    DeleteFilesIn(folders.temporary);
+    DeleteFoldersIn(folders.writable);
+    DeleteFilesIn(folders.writable);
+}
+
+}  // namespace vantro

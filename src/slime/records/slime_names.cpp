@@ -1,0 +1,74 @@
+#include "slime/records/slime_names.h"
+
+#include "core/util/date_time.h"
+#include "core/util/storage_paths.h"
+#include "core/util/text_codes.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/base/parse.h"
+#include "engine/io/files.h"
+
+namespace vantro {
+namespace {
+
+constexpr std::chrono::year_month_day countdownEnd = std::chrono::year(2100) / 1 / 1;
+constexpr SlimeVersion firstVersionInNames{2, 0, 0};
+
+void ReadDetails(const std::vector<std::string_view>& pieces, SlimeUIElement& element) {
+    const auto piece = [&](size_t index) {
+        if (index >= pieces.size()) throw Error("The name is cut short");
+        return pieces[index];
+    };
+    element.version = StrToVer(piece(1), '-');
+    if (element.version < firstVersionInNames || element.version > currentVersion) {
+        throw Error("Invalid version:{}", VerToStr(*element.version));
+    }
+    element.uuid = piece(2);
+    const std::optional<int> origin = ParseNumber<int>(piece(3));
+    if (!origin) throw Error("\"{}\" is not a number", piece(3));
+    element.isLocal = origin == 1;
+}
+
+}  // namespace
+
+std::string GetSortableFilename(const std::string& prefix, const std::string& suffix) {
+    const auto left = duration_cast<std::chrono::seconds>(DateTime::UtcMidnight(countdownEnd) - DateTime::UtcNow());
+    return prefix + std::to_string(left.count()) + suffix;
+}
+
+std::string CreateUserFname(const std::string& uuid, bool isLocal, const std::string& label) {
+    if (uuid.find_first_of(std::string_view("$@/\\\0", 5)) != std::string::npos) {
+        throw Error("\"{}\" is not the identity of a slime", uuid);
+    }
+    return GetSortableFilename(userSlimePrefix, fmt::format("${}${}${:d}@{}", VerToStr(currentVersion, '-'), uuid,
+                                                            isLocal, Base64NoSlashEncode(label)));
+}
+
+std::string DecodeSlimeLabel(const std::string& encodedLabel) {
+    try {
+        const bool isStandard = encodedLabel.find('/') != std::string::npos;
+        return isStandard ? Base64Decode(encodedLabel) : Base64NoSlashDecode(encodedLabel);
+    } catch (const Error&) {
+        LogWarning("Invalid label format: {}", encodedLabel);
+        return "";
+    }
+}
+
+void RequireSlimeName(const std::string& name) {
+    if (!StaysInsideFolder("./" + name)) throw Error("\"{}\" is not the name of a slime", name);
+}
+
+SlimeUIElement SlimeUIElement::ParseName(const std::string& slimename) {
+    SlimeUIElement element;
+    const size_t labelMark = slimename.find('@');
+    if (labelMark != std::string::npos) element.label = DecodeSlimeLabel(slimename.substr(labelMark + 1));
+    const std::vector<std::string_view> pieces = Split(std::string_view(slimename).substr(0, labelMark), '$');
+    try {
+        if (pieces.size() > 1) ReadDetails(pieces, element);
+    } catch (const Error& error) {
+        LogError("Metadata error: {}, error: {}", slimename, error.what());
+    }
+    return element;
+}
+
+}  // namespace vantro

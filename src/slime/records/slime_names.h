@@ -1,0 +1,32 @@
+// The names under which the player's slimes are stored. One carries all that a list needs to know, and newer ones sort
+// first: "__user_" + seconds left until 2100 + "$2-1-0$" + identity + "$1" (made here) or "$0" + "@" + label in Base64.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "slime/records/slime_version.h"
+
+namespace vantro {
+
+std::string GetSortableFilename(const std::string& prefix, const std::string& suffix);
+// Raises an `Error` for an identity that would break the name, as a gift's might.
+std::string CreateUserFname(const std::string& uuid, bool isLocal, const std::string& label);
+// Empty, with a warning, for what is not Base64.
+std::string DecodeSlimeLabel(const std::string& encodedLabel);
+
+// Raises an `Error` for a name that would lead out of the folder of its file.
+void RequireSlimeName(const std::string& name);
+
+// What a name tells.
+struct SlimeUIElement {
+    // A fault is logged, and leaves what had been read before it.
+    static SlimeUIElement ParseName(const std::string& slimename);
+
+    std::optional<SlimeVersion> version;
+    std::string uuid;
+    bool isLocal = true;
+    std::string label;
+};
+
+}  // namespace vantro
