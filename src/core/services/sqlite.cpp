@@ -27,7 +27,8 @@ public:
             if (!succeeded) throw Error("SQLite: {}", sqlite3_errmsg(db));
         };
         sqlite3_stmt* prepared = nullptr;
-        require(sqlite3_prepare_v2(db, fmt::format(sql, QuoteName(table)).c_str(), -1, &prepared, nullptr) == SQLITE_OK);
+        require(sqlite3_prepare_v2(db, fmt::format(sql, QuoteName(table)).c_str(), -1, &prepared, nullptr) ==
+                SQLITE_OK);
         statement_.reset(prepared);
 
         int position = 0;

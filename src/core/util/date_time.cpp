@@ -84,8 +84,7 @@ std::string DateTime::FormatField(char letter, int width) const {
     const auto named = [&](const char* format) { return fmt::format(fmt::runtime(format), time); };
     switch (letter) {
         case 'y':
-            return width <= 2 ? padded((time.tm_year + 1900) % 100)
-                              : fmt::format("{:0{}}", time.tm_year + 1900, width);
+            return width <= 2 ? padded((time.tm_year + 1900) % 100) : fmt::format("{:0{}}", time.tm_year + 1900, width);
         case 'M':
             return width <= 2 ? padded(time.tm_mon + 1) : named(width == 3 ? "{:%b}" : "{:%B}");
         case 'd':

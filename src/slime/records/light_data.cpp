@@ -35,8 +35,12 @@ void DescribeFields(Description<Record>& type) {
 }  // namespace
 
 LightFields LightFields::Of(const Light& light) {
-    return {light.GetGameObject().IsActiveSelf(), light.type, light.intensity, light.color,
-            light.GetTransform().LocalPosition(), light.GetTransform().LocalRotation()};
+    return {light.GetGameObject().IsActiveSelf(),
+            light.type,
+            light.intensity,
+            light.color,
+            light.GetTransform().LocalPosition(),
+            light.GetTransform().LocalRotation()};
 }
 
 void LightFields::Pose(Light& light) const {

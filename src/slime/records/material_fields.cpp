@@ -23,7 +23,8 @@ std::string NameOf(const Texture* texture) {
 
 void SetKeyword(Material& material, std::string_view keyword, bool isEnabled) {
     if (material.IsKeywordEnabled(keyword) != isEnabled) {
-        LogWarning("Keyword was not previously enabled. This will probably not work on a mobile device  ===>{}", keyword);
+        LogWarning("Keyword was not previously enabled. This will probably not work on a mobile device  ===>{}",
+                   keyword);
     }
     material.SetKeyword(keyword, isEnabled);
 }
@@ -34,7 +35,8 @@ MaterialFields MaterialFields::Of(const Material& material) {
     const std::string mainName = NameOf(material.MainTexture());
     return {
         .name = CleanObjName(material.Name()),
-        .color = ShaderName(material) == emissiveParticleShader ? material.GetColor("_EmisColor") : material.MainColor(),
+        .color =
+            ShaderName(material) == emissiveParticleShader ? material.GetColor("_EmisColor") : material.MainColor(),
         .mainTx = mainName,
         .normalTx = NameOf(material.GetTexture("_BumpMap")),
         .detailAlbedoTx = NameOf(material.GetTexture("_DetailAlbedoMap")),
@@ -84,7 +86,9 @@ Ref<Texture> MaterialFields::DecodePaintedTexture() const {
 }
 
 MaterialTextures MaterialFields::LoadTextures(TextureLoader load) const {
-    const auto named = [load](const std::string& textureName) { return textureName.empty() ? nullptr : load(textureName); };
+    const auto named = [load](const std::string& textureName) {
+        return textureName.empty() ? nullptr : load(textureName);
+    };
     return {userTexturePng.empty() ? named(mainTx) : DecodePaintedTexture(), named(normalTx), named(detailAlbedoTx),
             named(metallicTx)};
 }

@@ -30,7 +30,8 @@ struct SlimeData {
 
     static void Describe(Description<SlimeData>& type);
 
-    // Makes a copy of this record the current one and rebuilds the slime from it. One that fails `Check` changes nothing.
+    // Makes a copy of this record the current one and rebuilds the slime from it. One that fails `Check` changes
+    // nothing.
     void Apply(Slimer& slime) const;
     void ApplyAudio(Slimer& slime) const;
     // The decoration settings, to the host and into the current record.

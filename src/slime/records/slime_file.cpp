@@ -14,9 +14,10 @@ constexpr int64_t oldestVersion = VerToNum(1, 0, 0);
 StreamClasses SlimeClasses() {
     const std::string details = ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     StreamClasses classes;
-    for (const Type* type : {&TypeOf<SlimeData>(), &TypeOf<AudioSourceData>(), &TypeOf<LightData>(),
-                             &TypeOf<MaterialData>(), &TypeOf<SerializableColor>(), &TypeOf<SerializableVector3>(),
-                             &TypeOf<SerializableQuaternion>(), &TypeOf<SpecialEffect>(), &TypeOf<FlipProtectionLevel>()}) {
+    for (const Type* type :
+         {&TypeOf<SlimeData>(), &TypeOf<AudioSourceData>(), &TypeOf<LightData>(), &TypeOf<MaterialData>(),
+          &TypeOf<SerializableColor>(), &TypeOf<SerializableVector3>(), &TypeOf<SerializableQuaternion>(),
+          &TypeOf<SpecialEffect>(), &TypeOf<FlipProtectionLevel>()}) {
         classes.push_back({type, std::string(type->ShortName()), "SlimeScripts" + details});
     }
     classes.push_back({&TypeOf<LightType>(), "VantroEngine.LightType", "VantroEngine.Core" + details});
@@ -46,7 +47,8 @@ SlimeFile DecodeSlimeFile(ByteView bytes) {
     if (VerToNum(version) < oldestVersion || version > currentVersion) {
         throw Error("Unsupported file version: {}", VerToStr(version));
     }
-    auto record = FromValue<SlimeData>(ReadObjectStream(bytes.subspan(headerSize), TypeOf<SlimeData>(), SlimeClasses()));
+    auto record =
+        FromValue<SlimeData>(ReadObjectStream(bytes.subspan(headerSize), TypeOf<SlimeData>(), SlimeClasses()));
     CompleteVersion(record, version);
     record.Check();
     return {version, std::move(record)};

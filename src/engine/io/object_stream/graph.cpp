@@ -12,13 +12,22 @@ constexpr int deepestNesting = 32;  // Parsing is recursive.
 size_t SizeOf(PrimitiveTag primitive) {
     using enum PrimitiveTag;
     switch (primitive) {
-        case Boolean: case Byte: case SByte:
+        case Boolean:
+        case Byte:
+        case SByte:
             return 1;
-        case Int16: case UInt16:
+        case Int16:
+        case UInt16:
             return 2;
-        case Int32: case UInt32: case Single:
+        case Int32:
+        case UInt32:
+        case Single:
             return 4;
-        case Int64: case UInt64: case Double: case TimeSpan: case DateTime:
+        case Int64:
+        case UInt64:
+        case Double:
+        case TimeSpan:
+        case DateTime:
             return 8;
         default:
             throw Error("The object stream has the unsupported primitive type {}", static_cast<int>(primitive));
@@ -102,7 +111,8 @@ private:
 
     const ClassLayout& LayoutOf(ObjectId earlier) const {
         const auto found = graph_.nodes.find(earlier);
-        if (found == graph_.nodes.end() || !found->second.layout) throw Error("The object stream uses an unknown class");
+        if (found == graph_.nodes.end() || !found->second.layout)
+            throw Error("The object stream uses an unknown class");
         return *found->second.layout;
     }
 
