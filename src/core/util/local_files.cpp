@@ -3,7 +3,7 @@
 #include "core/util/storage_paths.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
-#include "engine/reflect/object_store.h"
+#include "engine/reflect/describe.h"
 
 namespace vantro {
 namespace {
