@@ -9,6 +9,7 @@
 #include "engine/graphics/module.h"
 #include "engine/graphics/sorting_layers.h"
 #include "engine/input/module.h"
+#include "engine/platform/module.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/module.h"
@@ -29,6 +30,7 @@ void RegisterEverything() {
 
     Registry& registry = Service<Registry>();
     RegisterScene(registry);
+    RegisterPlatform(registry);
     RegisterAudio(registry);
     RegisterAssets(registry);
     RegisterGraphics(registry);

@@ -18,13 +18,17 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Restart() {
     engine_.emplace();
-    Service<Log>().AddSink(this, [this](const LogEntry& entry) {
-        log_.push_back(entry.text);
-        if (entry.uncaught) uncaught_.push_back(entry.text);
-    });
+    Service<Log>().AddSink(this, LogRecorder());
     engine_->Provide<Folders>(BuildPath("package"), dataFolder.Path());
     engine_->Provide<Random>(1);
     RegisterEverything();
+}
+
+Log::Sink EngineTest::LogRecorder() {
+    return [this](const LogEntry& entry) {
+        log_.push_back(entry.text);
+        if (entry.uncaught) uncaught_.push_back(entry.text);
+    };
 }
 
 void EngineTest::Step(int frames, double interval) {

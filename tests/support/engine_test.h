@@ -44,6 +44,10 @@ protected:
         return GameObject::New(std::move(name), parent).AddComponent<T>();
     }
 
+    // For a fixture that runs an engine of its own: ends this one, and gives the sink behind `TakeLog`.
+    void EndEngine() { engine_.reset(); }
+    Log::Sink LogRecorder();
+
     TemporaryFolder dataFolder;
 
 private:

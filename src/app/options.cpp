@@ -1,0 +1,139 @@
+#include "app/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/error.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/io/files.h"
+#include "engine/platform/application.h"
+
+namespace vantro {
+namespace {
+
+constexpr int failedStatus = 1;
+constexpr int misusedStatus = 2;
+
+template <class Number>
+std::optional<Number> WholeNumber(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+Platform ReadPlatform(const std::string& text) {
+    using enum Platform;
+    const std::map<std::string, Platform> all{
+        {"desktop", Desktop}, {"android", Android}, {"ios", Ios}, {"editor", Editor}};
+    if (!all.contains(text)) throw Error("must be desktop, android, ios or editor");
+    return all.at(text);
+}
+
+Screen ReadSize(const std::string& text) {
+    const size_t cross = text.find('x');
+    const std::optional<int> width = WholeNumber<int>(text.substr(0, cross));
+    const std::optional<int> height = WholeNumber<int>(text.substr(cross + 1));
+    if (cross == std::string::npos || !width || !height) throw Error("must be a width and a height, as in 540x960");
+    Bitmap::RequireSize(*width, *height);
+    return {*width, *height};
+}
+
+uint32_t ReadSeed(const std::string& text) {
+    const std::optional<uint32_t> seed = WholeNumber<uint32_t>(text);
+    if (!seed) throw Error("must be a whole number from 0 to {}", UINT32_MAX);
+    return *seed;
+}
+
+std::string ReadAddress(const std::string& text) {
+    if (text.find("://") == std::string::npos) throw Error("must be a web address, as in https://example.com/");
+    return text;
+}
+
+std::string ReadName(const std::string& text) {
+    if (text.empty()) throw Error("must not be empty");
+    return text;
+}
+
+// `read` turns the option's text into its value, or raises an `Error` that says what the text must be.
+template <class Target, class Read>
+void AddOption(CLI::App& parser, const std::string& name, const char* placeholder, const char* help, Target& target,
+               Read read) {
+    const auto store = [name, &target, read](const std::string& text) {
+        try {
+            target = read(text);
+        } catch (const Error& error) {
+            throw Error("{} \"{}\": {}", name, text, error.what());
+        }
+    };
+    parser.add_option_function<std::string>(name, store, help)->type_name(placeholder);
+}
+
+void AddOptions(CLI::App& parser, Options& to) {
+    AddOption(parser, "--package", "DIR", "The packaged folder; by default the one built beside the program",
+              to.packageFolder, ReadName);
+    AddOption(parser, "--data-dir", "DIR", "Where the player's files are kept; by default $XDG_DATA_HOME/slime",
+              to.dataFolder, ReadName);
+    AddOption(parser, "--platform", "P", "desktop (the default), android, ios or editor", to.profile.platform,
+              ReadPlatform);
+    AddOption(parser, "--size", "WxH", "The screen in pixels; 540x960 by default", to.screen, ReadSize);
+    AddOption(parser, "--scene", "NAME", "Opens that scene in place of the launch scene", to.scene, ReadName);
+    AddOption(parser, "--seed", "N", "Seeds the random numbers", to.seed, ReadSeed);
+    AddOption(parser, "--object-store", "URL", "The first built-in server entry", to.objectStore, ReadAddress);
+    AddOption(parser, "--content-server", "URL", "The second built-in server entry", to.contentServer, ReadAddress);
+    AddOption(parser, "--java-classpath", "PATH", "Where the Java bridge finds the SDK's classes", to.javaClasspath,
+              ReadName);
+    parser.add_flag("--verbose", to.verbose, "Prints the whole log to standard error, not only uncaught errors");
+    AddOption(parser, "LINK", "", "A gift link, opened once the home screen is up", to.link, ReadAddress);
+}
+
+std::string PackageBesideProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";
+}
+
+std::string UsersDataFolder() {
+    const std::string_view data = EnvironmentValue("XDG_DATA_HOME");
+    if (data.starts_with('/')) return fmt::format("{}/slime", data);
+    const std::string_view home = EnvironmentValue("HOME");
+    if (home.empty()) throw Error("Neither XDG_DATA_HOME nor HOME is set: give --data-dir");
+    return fmt::format("{}/.local/share/slime", home);
+}
+
+void FillInDefaults(Options& options) {
+    if (options.packageFolder.empty()) options.packageFolder = PackageBesideProgram();
+    if (!FolderExists(options.packageFolder)) {
+        throw Error("There is no packaged folder \"{}\": run scripts/build, or give --package", options.packageFolder);
+    }
+    if (options.dataFolder.empty()) options.dataFolder = UsersDataFolder();
+    options.profile.language = SystemLanguage();
+}
+
+}  // namespace
+
+int RunProgram(const Program& program, int argc, const char* const* argv) {
+    CLI::App parser(program.purpose, program.name);
+    Options options;
+    AddOptions(parser, options);
+
+    int statusOnError = misusedStatus;
+    try {
+        parser.parse(argc, argv);
+        FillInDefaults(options);
+        statusOnError = failedStatus;
+        program.run(options);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", parser.help());
+    } catch (const std::exception& error) {
+        std::string message = error.what();
+        std::ranges::replace(message, '\n', ' ');
+        fmt::print(stderr, "{}: {}\n", program.name, message);
+        return statusOnError;
+    }
+    return 0;
+}
+
+}  // namespace vantro

@@ -1,0 +1,131 @@
+#include "engine/platform/window.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/base/clock.h"
+#include "engine/base/engine.h"
+#include "engine/base/error.h"
+#include "engine/base/profile.h"
+#include "engine/graphics/screen_target.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device_events.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/scene/frame.h"
+
+namespace vantro {
+namespace {
+
+constexpr int usualRefreshRate = 60;
+constexpr int largestScreenSide = 4096;  // A larger window shows a stretched picture.
+
+// Only those whose display is named. Left to itself the library falls back on a driver that shows nothing.
+std::string VideoDrivers() {
+    if (const std::string_view chosen = EnvironmentValue("SDL_VIDEODRIVER"); !chosen.empty())
+        return std::string(chosen);
+    std::vector<const char*> drivers;
+    if (!EnvironmentValue("DISPLAY").empty()) drivers.push_back("x11");
+    if (!EnvironmentValue("WAYLAND_DISPLAY").empty()) drivers.push_back("wayland");
+    return fmt::to_string(fmt::join(drivers, ","));
+}
+
+SDL_Window* MakeWindow(const std::string& title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    const Screen& screen = Service<Screen>();
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.width,
+                                          screen.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window) throw Error("Cannot open a window: {}", SDL_GetError());
+    return window;
+}
+
+}  // namespace
+
+Window::Library::Library() {
+    const std::string drivers = VideoDrivers();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    // The mouse becomes a finger in `DeviceEvents`; neither is to be reported as the other too.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A toy in a window has no business with the rest of the desktop.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (drivers.empty() || SDL_Init(SDL_INIT_VIDEO) != 0) {
+        SDL_Quit();
+        throw Error(
+            "There is no display to open a window on: start it from a desktop or set DISPLAY, or use slime-drive");
+    }
+}
+
+Window::Library::~Library() {
+    SDL_Quit();
+}
+
+Window& Window::Open(const std::string& title) {
+    Service<AudioListener>().useSoundCard = true;
+    return Engine::Current().Provide<GlContext, Window>(title);
+}
+
+Window::Window(const std::string& title)
+    : window_(MakeWindow(title), SDL_DestroyWindow),
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+    if (!context_) throw Error("The graphics driver does not offer OpenGL ES 3.0: {}", SDL_GetError());
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &Service<Screen>().dpi, nullptr, nullptr);
+    MeasureScreen();
+}
+
+void Window::Run() {
+    using WallClock = std::chrono::steady_clock;
+
+    DeviceEvents events(*window_);
+    WallClock::time_point last = WallClock::now();
+    FramePacer pacer(last);
+    while (!Service<Application>().IsQuitting()) {
+        std::this_thread::sleep_until(pacer.NextFrame(WallClock::now(), FrameRate()));
+        events.Pump();
+        MeasureScreen();
+
+        const WallClock::time_point now = WallClock::now();
+        const bool visible = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) == 0;
+        Service<Frame>().Run(std::chrono::duration<double>(now - last).count(), visible);
+        if (visible) Present();
+        last = now;
+    }
+}
+
+void Window::MeasureScreen() {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    const int shrink = 1 + (std::max(size.x, size.y) - 1) / largestScreenSide;
+    Service<Screen>().width = std::max(size.x / shrink, 1);
+    Service<Screen>().height = std::max(size.y / shrink, 1);
+}
+
+void Window::Present() {
+    const int swapInterval = Service<Clock>().vSyncCount > 0 ? 1 : 0;
+    if (SDL_GL_GetSwapInterval() != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
+
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    PresentScreen(size.x, size.y);
+    SDL_GL_SwapWindow(window_.get());
+}
+
+int Window::FrameRate() const {
+    if (const int target = Service<Clock>().targetFrameRate; target > 0) return target;
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate;
+}
+
+}  // namespace vantro

@@ -1,0 +1,20 @@
+// The toy in a window.
+#include "app/app.h"
+#include "engine/platform/window.h"
+
+namespace vantro {
+namespace {
+
+void Play(const Options& options) {
+    App app(options);
+    Window& window = Window::Open("Slime");
+    app.OpenFirstScene();
+    window.Run();
+}
+
+}  // namespace
+}  // namespace vantro
+
+int main(int argc, char** argv) {
+    return vantro::RunProgram({"slime", "A slime to squeeze, stretch and shake.", vantro::Play}, argc, argv);
+}
