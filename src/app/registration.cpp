@@ -15,6 +15,7 @@
 #include "engine/scene/module.h"
 #include "engine/scene/tween/module.h"
 #include "engine/script/module.h"
+#include "engine/ui/module.h"
 #include "slime/simulation/module.h"
 
 namespace vantro {
@@ -34,6 +35,7 @@ void RegisterEverything() {
     RegisterAudio(registry);
     RegisterAssets(registry);
     RegisterGraphics(registry);
+    RegisterUiDrawing(registry);
     RegisterInput(registry);
     RegisterGameUtils(registry);
     RegisterSceneUtils(registry);

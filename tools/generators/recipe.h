@@ -32,6 +32,7 @@ public:
 
     const std::string& OutputExtension() const { return outputExtension_; }
 
+    bool Has(const std::string& key) const { return fields_.contains(key); }
     // `T` is a number, a flag, a text, a `Color`, a `Json`, or a vector or array of these.
     template <class T>
     T Get(const std::string& key) const {

@@ -1,0 +1,175 @@
+#include "canvas/canvas_test.h"
+#include "engine/assets/resources.h"
+#include "engine/base/clock.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_counters.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphic/mask.h"
+#include "engine/ui/graphic/raw_image.h"
+
+namespace vantro {
+namespace {
+
+class DrawingTest : public CanvasTest {
+protected:
+    Mask& AddMask(Rect area, Component* parent = nullptr) {
+        auto& mask = AddBox(area, Color::white, parent).GetGameObject().AddComponent<Mask>();
+        mask.showMaskGraphic = false;
+        return mask;
+    }
+
+    static int64_t DrawCallsOfAFrame() {
+        const int64_t before = Service<DrawCounters>().drawCalls;
+        Draw();
+        return Service<DrawCounters>().drawCalls - before;
+    }
+};
+
+TEST_F(DrawingTest, LaterSiblingsCoverEarlierOnesUnlessACanvasSortsItself) {
+    Image& first = AddBox({0, 0, 60, 60}, red);
+    AddBox({40, 40, 60, 60}, green);
+    auto& nested = first.GetGameObject().AddComponent<Canvas>();
+    nested.sortingOrder = 1;
+    EXPECT_EQ(ColorsAt({{10, 10}, {50, 50}}), "F00 0F0");
+
+    nested.overrideSorting = true;
+    EXPECT_EQ(ColorsAt({{10, 10}, {50, 50}}), "F00 F00");
+    EXPECT_TRUE(canvas.DrawsBefore(nested));
+    EXPECT_THAT(nested.GraphicsInDrawOrder(), ElementsAre(&first));
+    EXPECT_EQ(canvas.GraphicsInDrawOrder().size(), 1u);
+
+    nested.SetEnabled(false);
+    EXPECT_EQ(ColorsAt({{10, 10}, {50, 50}}), "000 0F0");
+    DestroyImmediate(&nested);
+    EXPECT_EQ(ColorsAt({{10, 10}, {50, 50}}), "F00 0F0");
+}
+
+TEST_F(DrawingTest, ACameraCanvasIsSortedAmongSprites) {
+    Camera& camera = Spawn<Camera>();
+    camera.orthographic = true;
+    auto& sprite = Spawn<SpriteRenderer>();
+    sprite.sprite = Create<Sprite>(Texture2D::White(), std::nullopt, Vector2(0.5f), 1.0f);
+    sprite.GetTransform().SetPosition({0, 0, 5});
+    canvas.renderMode = RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &camera;
+    AddBox({0, 0, 100, 100}, red);
+    EXPECT_EQ(ColorsAt({{50, 50}, {5, 5}}), "FFF F00");
+    canvas.sortingOrder = 1;
+    EXPECT_EQ(ColorsAt({{50, 50}, {5, 5}}), "F00 F00");
+    camera.cullingMask = 0;
+    EXPECT_EQ(ColorsAt({{50, 50}}), "000");
+}
+
+TEST_F(DrawingTest, BatchesMergePastWhatTheyDoNotOverlap) {
+    const Ref<Texture2D> texture = Create<Texture2D>(Bitmap(1, 1, {0, 255, 0, 255}));
+    for (float x = 0; x < 100; x += 10) Add<RawImage>({2, 2, 6, 6}, &AddBox({x, 0, 10, 10}, red)).SetTexture(texture);
+    Add<RawImage>({0, 200, 10, 10}).SetTexture(&Texture2D::White());
+    EXPECT_EQ(DrawCallsOfAFrame(), 2);
+
+    AddBox({0, 0, 10, 10}, blue);
+    EXPECT_EQ(DrawCallsOfAFrame(), 3);
+    EXPECT_EQ(ColorsAt({{5, 5}, {15, 5}, {11, 1}}), "00F 0F0 F00");
+}
+
+TEST_F(DrawingTest, GroupsAndTintsMultiplyTheColour) {
+    auto& group = Add<CanvasGroup>({0, 0, 100, 100});
+    Image& box = AddBox({0, 0, 100, 100}, Color::white, &group);
+    group.alpha = 2 / 3.0f;
+    box.GetGameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+    box.CrossFadeColor(red, 0);
+    EXPECT_EQ(ColorsAt({{50, 50}}), "500");
+
+    Service<Clock>().timeScale = 0;
+    box.CrossFadeAlpha(0, 1);
+    StepSeconds(0.5);
+    EXPECT_NEAR(box.GetRenderer().tint.a, 0.5f, 0.02f);
+    // A fade that is cut short must not leave a control in its last state.
+    box.GetGameObject().SetActive(false);
+    box.GetGameObject().SetActive(true);
+    EXPECT_EQ(box.GetRenderer().tint, red.WithAlpha(0));
+    EXPECT_EQ(DrawCallsOfAFrame(), 0);
+}
+
+TEST_F(DrawingTest, NestedMasksClipAndLeaveNoTraceForSiblings) {
+    Mask& outer = AddMask({0, 0, 50, 100});
+    Mask& inner = AddMask({0, 0, 100, 50}, &outer);
+    Image& content = AddBox({0, 0, 100, 100}, red, &inner);
+    AddBox({0, 0, 100, 10}, blue, &outer);
+    AddBox({0, 0, 100, 100}, green, &AddMask({0, 90, 10, 10}));
+    const auto picture = [] { return ColorsAt({{25, 25}, {75, 25}, {25, 75}, {25, 5}, {75, 5}, {5, 95}, {25, 95}}); };
+    EXPECT_EQ(picture(), "F00 000 000 00F 000 0F0 000");
+
+    inner.SetEnabled(false);
+    EXPECT_EQ(picture(), "F00 000 F00 00F 000 0F0 F00");
+    content.GetRenderer().drawnOutsideMask = true;
+    EXPECT_EQ(picture(), "FFF F00 000 00F F00 0F0 000");
+    content.maskable = false;
+    EXPECT_EQ(picture(), "F00 F00 F00 00F F00 0F0 F00");
+}
+
+TEST_F(DrawingTest, AMaskHasTheShapeOfItsSprite) {
+    Mask& mask = AddMask({0, 0, 100, 100});
+    mask.GetGameObject().RequireComponent<Image>().SetSprite(RequireResource<Sprite>("UI/Circle"));
+    mask.showMaskGraphic = true;
+    AddBox({0, 0, 100, 50}, red, &mask);
+    EXPECT_EQ(ColorsAt({{50, 25}, {50, 75}, {5, 5}}), "F00 FFF 000");
+}
+
+TEST_F(DrawingTest, ARendererTakesAMeshDirectly) {
+    Image& box = AddBox({0, 0, 100, 100}, red);
+    Step();
+    box.GetRenderer().SetMesh(Mesh::Quad({0, 0, 20, 20}));
+    EXPECT_EQ(ColorsAt({{60, 60}, {40, 40}}), "FFF 000");
+    box.GetRenderer().SetMesh(nullptr);
+    EXPECT_EQ(ColorsAt({{60, 60}}), "000");
+}
+
+TEST_F(DrawingTest, AFilledImageShowsItsShare) {
+    Image& image = AddBox({0, 0, 100, 100}, red);
+    image.SetImageType(ImageType::Filled);
+    using enum FillMethod;
+    const std::tuple<FillMethod, bool, float, const char*> cases[] = {
+        {Horizontal, false, 0.3f, "000 000 F00 F00"}, {Horizontal, true, 0.3f, "F00 F00 000 000"},
+        {Vertical, false, 0.3f, "000 F00 F00 000"},   {Vertical, false, 0.2f, "000 000 000 000"},
+        {Radial360, false, 0.1f, "000 000 000 000"},  {Radial360, false, 0.4f, "F00 F00 000 000"},
+        {Radial360, false, 0.7f, "F00 F00 F00 000"},  {Radial360, true, 0.7f, "000 F00 F00 F00"},
+        {Radial360, false, NAN, "000 000 000 000"},   {Radial360, false, 5, "F00 F00 F00 F00"},
+    };
+    for (const auto& [method, reversed, amount, colors] : cases) {
+        image.SetFillMethod(method);
+        image.SetFillReversed(reversed);
+        image.SetFillAmount(amount);
+        EXPECT_EQ(ColorsAt({{75, 75}, {75, 25}, {25, 25}, {25, 75}}), colors) << int(method) << " " << amount;
+    }
+}
+
+TEST_F(DrawingTest, ASlicedBorderKeepsItsSizeAndItsShape) {
+    Image& panel = AddBox({0, 0, 100, 100}, red);
+    panel.SetSprite(RequireResource<Sprite>("UI/Panel"));
+    panel.SetImageType(ImageType::Sliced);
+    panel.SetBorderScale(0.2f);
+    EXPECT_EQ(ColorsAt({{1, 1}, {5, 5}, {12, 1}, {50, 50}}), "000 F00 F00 F00");
+    panel.SetFillCenter(false);
+    EXPECT_EQ(ColorsAt({{5, 5}, {50, 50}}), "F00 000");
+
+    // Too low for its border, it is a pill and no ellipse.
+    panel.SetBorderScale(1);
+    RectOf(panel).SetOffsetMax({100, 20});
+    EXPECT_EQ(ColorsAt({{1, 1}, {12, 1}}), "000 F00");
+}
+
+TEST_F(DrawingTest, AnImageKnowsItsSpritesProportions) {
+    Image& image = AddBox({0, 0, 100, 100}, red);
+    const Ref<Texture2D> texture = Create<Texture2D>(Bitmap(40, 20, {255, 255, 255, 255}));
+    image.SetSprite(Create<Sprite>(*texture, std::nullopt, Vector2(0.5f), 200.0f));
+    image.SetPreserveAspect(true);
+    EXPECT_EQ(ColorsAt({{2, 27}, {50, 22}}), "F00 000");
+
+    RectOf(image).SetAnchorMax({1, 1});
+    image.SetNativeSize();
+    EXPECT_EQ(RectOf(image).GetRect().Size(), Vector2(20, 10));
+}
+
+}  // namespace
+}  // namespace vantro

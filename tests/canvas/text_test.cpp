@@ -1,0 +1,142 @@
+#include "engine/ui/text/text.h"
+
+#include "canvas/canvas_test.h"
+#include "engine/base/encoding.h"
+#include "engine/ui/canvas/canvas_scaler.h"
+#include "engine/ui/text/glyph_atlas.h"
+
+namespace vantro {
+namespace {
+
+class TextTest : public CanvasTest {
+protected:
+    TextTest() { text.SetFontSize(20); }
+
+    // The text with a "|" wherever a new line begins.
+    std::string Lines(const std::string& words) {
+        text.SetText(words);
+        const std::u32string characters = DecodeUtf8(words);
+        std::u32string marked;
+        for (size_t i = 0; i < characters.size(); ++i) {
+            if (i > 0 && text.CaretRect(i).y < text.CaretRect(i - 1).y) marked += '|';
+            marked += characters[i];
+        }
+        return EncodeUtf8(marked);
+    }
+
+    const std::vector<UiVertex>& Vertices(const std::string& words) {
+        text.SetText(words);
+        Step();
+        return text.GetRenderer().GetMesh().vertices;
+    }
+
+    std::vector<Color32> Picture(const std::string& words) {
+        text.SetText(words);
+        return Draw().pixels;
+    }
+
+    Text& text = Add<Text>({0, 0, 100, 100});
+};
+
+TEST_F(TextTest, WrapsBetweenWordsAndChineseCharacters) {
+    for (std::string lines :
+         {"Squish the |slime", "rainbow-|coloured", "one\n|\n|two", "mmmmm|mmmm", "gooey         |goo",
+          "我的史莱姆|很可爱", "我的史莱|姆。好", "我的史莱|（姆）", "我的史莱|slime"}) {
+        std::string words = lines;
+        std::erase(words, '|');
+        EXPECT_EQ(Lines(words), lines);
+    }
+    text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    EXPECT_EQ(Lines("Squish the slime"), "Squish the slime");
+    EXPECT_GT(text.PreferredWidth(), 100);
+}
+
+TEST_F(TextTest, AlignsAndTruncates) {
+    text.SetText("Goo ");
+    const float spare = 100 - text.PreferredWidth();
+    const std::pair<TextAnchor, Vector2> corners[] = {{TextAnchor::UpperLeft, {-50, 26}},
+                                                      {TextAnchor::MiddleCenter, {spare / 2 - 50, -12}},
+                                                      {TextAnchor::LowerRight, {spare - 50, -50}}};
+    for (const auto& [alignment, corner] : corners) {
+        text.SetAlignment(alignment);
+        EXPECT_THAT(text.CaretRect(0).Min(), IsNear(corner, 0.01f));
+    }
+
+    EXPECT_EQ(Vertices("1\n2\n3\n4\n5").size(), 4u * 8);
+    RectOf(text).SetSizeDelta({100, 5});
+    EXPECT_EQ(Vertices("1\n2\n3\n4\n5").size(), 4u * 2);
+    text.SetVerticalOverflow(VerticalWrapMode::Overflow);
+    EXPECT_EQ(Vertices("1\n2\n3\n4\n5").size(), 4u * 9);
+}
+
+TEST_F(TextTest, EveryCharacterHasFourVerticesEvenInATag) {
+    const std::string words = "é <color=#FF0000>b</color>c<quad name=Star size=15 width=1 />d";
+    const std::u32string characters = DecodeUtf8(words);
+    const std::vector<UiVertex> vertices = Vertices(words);
+    ASSERT_EQ(vertices.size(), 4 * characters.size());
+    const auto quad = [&](std::u32string_view at) { return &vertices[4 * characters.find(at)]; };
+    const auto size = [&](std::u32string_view at) { return Vector2(quad(at)[1].position - quad(at)[3].position); };
+
+    EXPECT_EQ(quad(U"b<")->color, ToColor32(red));
+    EXPECT_EQ(quad(U"c<")->color, ToColor32(Color::white));
+    EXPECT_EQ(size(U"<color"), Vector2(0));
+    EXPECT_THAT(size(U"<quad"), IsNear(Vector2(15), 0.01f));
+    EXPECT_NEAR(text.CaretRect(characters.size() - 1).x, quad(U"<quad")[3].position.x + 15, 0.01f);
+}
+
+TEST_F(TextTest, WhatIsNoTagIsShownAsItStands) {
+    for (const char* words : {"a<b", "<color=oops>", "</b>", "<i>", "1 < 2 > 0"}) {
+        text.SetSupportRichText(true);
+        const std::vector<Color32> rich = Picture(words);
+        text.SetSupportRichText(false);
+        EXPECT_TRUE(Picture(words) == rich) << words;
+    }
+}
+
+TEST_F(TextTest, InvalidBytesAndUnknownCharactersDrawAReplacementMark) {
+    const std::vector<Color32> marked = Picture("a\uFFFD");
+    EXPECT_FALSE(Picture("a") == marked);
+    for (const char* words : {"a\xFF", "a\xE4\xB8", "a\U0001F600"}) EXPECT_TRUE(Picture(words) == marked);
+}
+
+TEST_F(TextTest, TheLargeFontIsOpenedOnlyWhenNeeded) {
+    Vertices("Crème brûlée\n\t!");
+    EXPECT_EQ(Service<ObjectStore>().Count(TypeOf<Font>()), 1u);
+    Vertices("史莱姆");
+    EXPECT_EQ(Service<ObjectStore>().Count(TypeOf<Font>()), 2u);
+}
+
+TEST_F(TextTest, IsAsSharpAtAnyScaleAndBetweenPixels) {
+    text.SetFontSize(40);
+    const std::vector<Color32> sharp = Picture("Goo");
+    RectOf(text).SetAnchoredPosition({50.3f, 49.6f});
+    EXPECT_TRUE(Picture("Goo") == sharp);
+
+    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
+    scaler.referenceResolution = {25, 25};
+    text.SetFontSize(10);
+    RectOf(text).SetOffsetMin({0, 0});
+    RectOf(text).SetOffsetMax({25, 25});
+    EXPECT_TRUE(Picture("Goo") == sharp);
+}
+
+TEST_F(TextTest, StaysRightWhenOtherTextFillsTheAtlas) {
+    const std::vector<Color32> before = Picture("Goo");
+    Text& flood = Add<Text>({500, 0, 1e5f, 1000});
+    flood.SetFontSize(Text::largestFontSize);
+    flood.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_TRUE(Picture("Goo") == before);
+    EXPECT_GT(Service<GlyphAtlas>().Generation(), 0);
+
+    // More than can ever fit: the frame still ends, and the text recovers with the flood gone.
+    std::u32string many;
+    for (char32_t code = U'一'; many.size() < 100; ++code) many += code;
+    flood.SetText(EncodeUtf8(many));
+    Step();
+    DestroyImmediate(&flood.GetGameObject());
+    Step();
+    EXPECT_TRUE(Picture("Goo") == before);
+}
+
+}  // namespace
+}  // namespace vantro
