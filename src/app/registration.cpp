@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "core/lua/module.h"
+#include "core/lua/ui/module.h"
 #include "core/util/math_module.h"
 #include "core/util/module.h"
 #include "core/util/scene_module.h"
@@ -15,7 +16,9 @@
 #include "engine/scene/module.h"
 #include "engine/scene/tween/module.h"
 #include "engine/script/module.h"
+#include "engine/ui/controls/module.h"
 #include "engine/ui/module.h"
+#include "engine/ui/tween/module.h"
 #include "slime/simulation/module.h"
 
 namespace vantro {
@@ -43,6 +46,9 @@ void RegisterEverything() {
     RegisterTweens(registry);
     RegisterScript(registry);
     RegisterLuaHost(registry);
+    RegisterUiControls(registry);
+    RegisterUiTweens(registry);
+    RegisterLuaUi(registry);
     RegisterSimulation(registry);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/graphics/picture_assets.h"
 #include "engine/graphics/rendering.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/sprite_tweens.h"
 #include "engine/reflect/registry.h"
 
 namespace vantro {
@@ -48,6 +49,8 @@ void RegisterGraphics(Registry& registry) {
     registry.Add<Sprite, SpriteMeshType, ColorGradient, GradientKey>();
     registry.Add<Renderer, MeshFilter, MeshRenderer, SpriteRenderer>();
     registry.Add<Camera, CameraClearFlags, Light, LightType, Rendering, Immediate>();
+    registry.Extend<SpriteRenderer>().Method("TweenColor", &TweenColor);
+    registry.Extend<SpriteRenderer>().Method("TweenFade", &TweenFade);
     AddDecoders(Service<AssetDecoders>());
 }
 

@@ -64,4 +64,14 @@ Tween TweenTo(Target& target, Getter get, Setter set, T end, float seconds) {
     });
 }
 
+// For the alpha of a colour, whose other channels stay free to change.
+template <class Target, class Getter, class Setter>
+Tween TweenAlpha(Target& target, Getter getColor, Setter setColor, float end, float seconds) {
+    const auto get = [getColor](Target& faded) { return std::invoke(getColor, faded).a; };
+    const auto set = [getColor, setColor](Target& faded, float alpha) {
+        std::invoke(setColor, faded, std::invoke(getColor, faded).WithAlpha(alpha));
+    };
+    return TweenTo(target, get, set, end, seconds);
+}
+
 }  // namespace vantro

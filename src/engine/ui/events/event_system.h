@@ -2,7 +2,6 @@
 // a scene needs no object for it, and until then `FindService<EventSystem>()` is null.
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "engine/ui/events/graphic_raycaster.h"
@@ -27,11 +26,13 @@ private:
     void Process();
     void ProcessFinger(const Finger& finger);
     void ProcessMouse();
+    // The topmost hit there; it also notes that the pointer is over the UI.
+    RaycastResult Locate(int pointerId, Vector2 screenPosition);
     PointerTracker* Find(int pointerId);
-    RaycastResult TopmostAt(Vector2 screenPosition) const;
+    void Remove(int pointerId);
 
     std::vector<Ref<GraphicRaycaster>> raycasters_;
-    std::deque<PointerTracker> pointers_;
+    std::vector<PointerTracker> pointers_;
     std::vector<int> overUi_;
 };
 

@@ -26,7 +26,7 @@ public:
 
 private:
     void Hover(GameObject* element);
-    void BeginDrag();
+    void EndPress();
 
     PointerEventData event_;
     Ref<Camera> camera_;                    // Of the element under the pointer.

@@ -1,0 +1,152 @@
+#include "engine/graphics/sprite_tweens.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/tween/ui_tweens.h"
+#include "pointer_test.h"
+
+namespace vantro {
+namespace {
+
+using ControlsTest = PointerTest;
+
+TEST_F(ControlsTest, AButtonShowsItsStateAndClicksOnlyWhileInteractable) {
+    GameObject& dialog = Panel("Dialog", {0, 0, 300, 300});
+    auto& button = Panel("Button", {0, 0, 100, 100}, &dialog).AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    const ColorBlock colors = button.Colors();
+    const auto settledTint = [&] {
+        StepSeconds(0.2);
+        return ToColor32(button.targetGraphic->GetRenderer().tint);
+    };
+
+    input.ReportMouse(Vector2(50, 50));
+    EXPECT_EQ(settledTint(), ToColor32(colors.highlightedColor));
+    input.ReportMouse(std::nullopt);
+    Down({50, 50});
+    EXPECT_EQ(settledTint(), ToColor32(colors.pressedColor));
+    dialog.SetActive(false);
+    Up({50, 50});
+    dialog.SetActive(true);
+    EXPECT_EQ(settledTint(), ToColor32(colors.normalColor));
+
+    for (bool* interactable : {&button.interactable, &dialog.AddComponent<CanvasGroup>().interactable}) {
+        *interactable = false;
+        EXPECT_EQ(settledTint(), ToColor32(colors.disabledColor));
+        Tap({50, 50});
+        *interactable = true;
+    }
+    EXPECT_EQ(clicks, 0);
+    Tap({50, 50});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AToggleReportsChangesAndShowsItsMark) {
+    auto& toggle = Panel("Toggle", {0, 0, 100, 100}).AddComponent<Toggle>();
+    toggle.graphic = Panel("Mark", {0, 0, 100, 100}, &toggle.GetGameObject()).GetComponent<Graphic>();
+    std::vector<bool> changes;
+    toggle.onValueChanged.Add([&](bool on) { changes.push_back(on); });
+
+    Tap({50, 50});
+    toggle.SetIsOn(true);
+    Tap({50, 50});
+    StepSeconds(0.2);
+    EXPECT_EQ(toggle.graphic->GetRenderer().tint.a, 0);
+    toggle.SetIsOnWithoutNotify(true);
+    StepSeconds(0.2);
+    EXPECT_EQ(toggle.graphic->GetRenderer().tint.a, 1);
+    EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(ControlsTest, ASliderJumpsToAPressOnItsTrackButNotOnItsHandle) {
+    auto& slider = Panel("Slider", {100, 0, 200, 40}).AddComponent<Slider>();
+    slider.handleRect = Panel("Handle", {-20, 0, 40, 40}, &slider.GetGameObject()).GetComponent<RectTransform>();
+    slider.maxValue = 100;
+    slider.wholeNumbers = true;
+    std::vector<float> changes;
+    slider.onValueChanged.Add([&](float value) { changes.push_back(value); });
+
+    Tap({200.4f, 20});
+    EXPECT_EQ(slider.handleRect->Position().x, 200);
+    Down({215, 20});
+    Move({219, 20});
+    Move({500, 300});
+    Up({520, 300});
+    slider.SetValue(NAN);
+    slider.SetValue(-5);
+    slider.interactable = false;
+    Swipe({200, 20}, {250, 20});
+    EXPECT_THAT(changes, ElementsAre(50, 52, 100, 0));
+}
+
+TEST_F(ControlsTest, TweensReachGraphicsGroupsAndSprites) {
+    auto& image = Panel("Bar", {0, 0, 100, 100}).RequireComponent<Image>();
+    auto& group = image.GetGameObject().AddComponent<CanvasGroup>();
+    TweenColor(image, {1, 0, 0, 1}, 0.25f);
+    TweenFade(image, 0, 0.5f).SetEase(Ease::Linear);
+    TweenFill(image, 0, 0.5f);
+    TweenFade(group, 0, 0.5f);
+    auto& sprite = Spawn<SpriteRenderer>();
+    TweenFade(sprite, 0, 0.5f);
+    Step(1, 0.25);
+    KillTweens(image);
+    Step(1, 0.25);
+    EXPECT_EQ(image.GetColor(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(image.FillAmount(), 0.25f);
+    EXPECT_EQ(group.alpha, 0);
+    EXPECT_EQ(sprite.color, Color::white.WithAlpha(0));
+}
+
+class TextFieldTest : public PointerTest {
+protected:
+    TextFieldTest() {
+        field.textComponent = &Spawn<Text>("Text", &field.GetTransform());
+        field.textComponent->GetRectTransform().SetSizeDelta({300, 60});
+        field.placeholder = &Spawn<Text>("Placeholder", &field.GetTransform());
+        field.caret = Panel("Caret", {0, 0, 2, 40}, &field.textComponent->GetGameObject()).GetComponent<Graphic>();
+        field.onEndEdit.Add([this](const std::string& text) { finished.push_back(text); });
+    }
+
+    void Type(std::string_view keys) {
+        input.ReportText(keys);
+        Step();
+    }
+
+    std::vector<std::string> finished;
+    TextField& field = Panel("Field", {0, 0, 300, 60}).AddComponent<TextField>();
+};
+
+TEST_F(TextFieldTest, TakesWholeCharactersWhileFocused) {
+    field.characterLimit = 5;
+    Type("lost");
+    Tap({250, 30});
+    EXPECT_TRUE(field.placeholder->IsEnabled());
+    Type("\bGo\t史莱\b姆!!!\nlost");
+    EXPECT_FALSE(field.placeholder->IsEnabled());
+    EXPECT_EQ(field.textComponent->GetText(), "Go史姆!");
+
+    Tap({field.textComponent->GetTransform().TransformPoint({field.textComponent->CaretRect(2).Min(), 0}).x + 3, 30});
+    Type("\bu");
+    Tap({400, 400});
+    Type("lost");
+    EXPECT_THAT(finished, ElementsAre("Go史姆!", "Gu史姆!"));
+}
+
+TEST_F(TextFieldTest, KeepsTheBlinkingCaretInView) {
+    Tap({250, 30});
+    Type("A name far too long for so small a field");
+    EXPECT_NEAR(field.caret->GetTransform().Position().x, 298, 1);
+    EXPECT_EQ(field.caret->GetRenderer().tint.a, 1);
+    StepSeconds(0.6);
+    EXPECT_EQ(field.caret->GetRenderer().tint.a, 0);
+
+    field.GetGameObject().SetActive(false);
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(field.textComponent->GetTransform().Position().x, 150);
+}
+
+}  // namespace
+}  // namespace vantro
