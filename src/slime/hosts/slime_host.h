@@ -27,7 +27,7 @@ class SlimeHost : public Component,
 public:
     // Where the two hosts differ in what they share.
     struct Traits {
-        int widestHueTable = Image::longestSide;
+        int widestHueTable = Bitmap::longestSide;
         bool copiesDecorationMaterials = false;  // Before it changes their queues.
         bool logsDecorations = false;
     };

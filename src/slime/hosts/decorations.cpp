@@ -1,0 +1,111 @@
+#include "slime/hosts/decorations.h"
+
+#include "core/util/shuffle.h"
+#include "core/util/text_codes.h"
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
+#include "engine/scene/instantiate.h"
+#include "slime/hosts/decoration_placement.h"
+#include "slime/hosts/slime_host.h"
+#include "slime/records/resource_folders.h"
+
+namespace vantro {
+namespace {
+
+constexpr int sparseDivisor = 4;
+constexpr float slowestRate = 0.01f;  // Decorations a frame.
+
+// Each material goes into a queue of its own, so that all decorations of one colour are drawn in a run.
+bool PrepareMaterials(SlimeHost& host) {
+    if (host.childMaterials.empty()) LogWarning("Missing child material");
+    int place = 0;
+    for (Ref<Material>& material : host.childMaterials) {
+        if (!material) {
+            LogWarning("null material is not allowed in child object");
+            return false;
+        }
+        material->SetName(CleanObjName(material->Name()));
+        if (host.traits.copiesDecorationMaterials) material = material->Clone();
+        material->SetQueue(material->Queue() - place++);
+    }
+    return !host.childMaterials.empty();
+}
+
+GridWindow VisibleWindow(const SlimeHost& host) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return GridWindow::Visible(host.body.grid, {0, 0}, {1, 1});
+    const auto inViewport = [&](const Vector3& local) {
+        return Vector2(camera->WorldToViewportPoint(host.GetTransform().TransformPoint(local)));
+    };
+    return GridWindow::Visible(host.body.grid, inViewport(host.body.origPos.front()),
+                               inViewport(host.body.origPos.back()));
+}
+
+// In the order in which the decorations appear.
+std::vector<int> ChooseVertices(const SlimeHost& host, int count) {
+    if (!host.body.IsBuilt() || host.body.grid.IsBorder(1, 1)) return {};
+    Placement placement = PlaceDecorations(host.body.grid, VisibleWindow(host), count, Service<Random>());
+    for (int i = 0; host.traits.logsDecorations && i < placement.centreSquares; ++i) LogInfo(">>>>>>>>>>> CNETR");
+    Shuffle(placement.vertices);
+    return placement.vertices;
+}
+
+// The settings may have changed since the last one, so nothing is taken for granted.
+void AddChild(SlimeHost& host, int vertex) {
+    if (!host.childObject || host.childMaterials.empty()) return;
+    Transform& parent = host.SlimeChildren ? host.SlimeChildren->GetTransform() : host.GetTransform();
+    if (parent.IsChildOf(host.childObject->GetTransform())) throw Error("A slime cannot be decorated with itself");
+
+    const int choice = Service<Random>().Range(0, static_cast<int>(host.childMaterials.size()));
+    const Ref<Material> material = host.childMaterials[choice];
+    GameObject& copy = Instantiate(*host.childObject, &parent);
+    if (auto* renderer = copy.GetComponentInChildren<Renderer>(true)) renderer->SetSharedMaterial(material);
+
+    host.children.push_back(SlimeChild::Scattered(copy, vertex, host.childScale, host.childHeight,
+                                                  host.allowChild3dRotation, host.allowChildStretch));
+    host.children.back().Update(host.body);
+}
+
+}  // namespace
+
+int Decorations::ChildObjectCount() const {
+    return SlimeQuality::IsHigh() && !isCreateActive ? childCount : childCount / sparseDivisor;
+}
+
+void Decorations::DestroyChildren() {
+    for (SlimeChild& child : children) child.Destroy();
+    children.clear();
+}
+
+Task Decorations::CreateChildren(Ref<SlimeHost> host, int frameCount) {
+    if (host->traits.logsDecorations) LogWarning("CreateChildObjects>>>>>");
+    if (host->IsChildCreationRunning()) {
+        LogWarning("Can't run multiple child creations");
+        co_return;
+    }
+    const auto claim = std::make_shared<Claim>();
+    host->creation_ = claim;
+
+    host->DestroyChildren();
+    if (!host->childObject || !PrepareMaterials(*host)) co_return;
+
+    const int count = std::clamp(host->ChildObjectCount(), 0, mostDecorations);
+    const float rate = std::max(slowestRate, static_cast<float>(count) / static_cast<float>(std::max(frameCount, 1)));
+    if (host->traits.logsDecorations) {
+        LogInfo("childObjectCount=========={}    frameCount=={}     childrenPerFrame={}", count, frameCount, rate);
+    }
+
+    const std::vector<int> vertices = ChooseVertices(*host, count);
+    const auto isCancelled = [&] { return !host || host->creation_.lock() != claim; };
+    float due = rate;
+    for (size_t i = 0; i < vertices.size() && !isCancelled(); ++i) {
+        AddChild(*host, vertices[i]);
+        while (due <= static_cast<float>(i) && !isCancelled()) {
+            co_await NextFrame();
+            due += rate;
+        }
+    }
+    UnloadUnusedAssets();
+}
+
+}  // namespace vantro
