@@ -5,6 +5,7 @@
 #include "core/util/math_module.h"
 #include "core/util/module.h"
 #include "core/util/scene_module.h"
+#include "core/util/screen_module.h"
 #include "engine/assets/module.h"
 #include "engine/audio/module.h"
 #include "engine/graphics/module.h"
@@ -43,6 +44,7 @@ void RegisterEverything() {
     RegisterGameUtils(registry);
     RegisterSceneUtils(registry);
     RegisterMathUtils(registry);
+    RegisterScreenUtils(registry);
     RegisterTweens(registry);
     RegisterScript(registry);
     RegisterLuaHost(registry);

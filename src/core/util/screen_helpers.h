@@ -12,7 +12,8 @@ class RectTransform;
 // stands for the main camera, and without one the result is zero.
 Vector3 ScreenDeltaToWorld(Vector2 delta, const Camera* camera = nullptr);
 
-// Anchors a UI rectangle where the camera shows a point of the world; nothing without a camera.
+// Anchors a UI rectangle at a world point's viewport position, scaled about the centre of the camera's rectangle by its
+// size: where the point is shown, if that rectangle is centred on the screen. Nothing without a camera.
 void PositionRectTransform(RectTransform& rect, const Vector3& worldPosition, const Camera* camera);
 
 float InchesToScreenPoints(float inches);
