@@ -17,7 +17,10 @@ protected:
         return Service<Scene>().Require(object).RequireComponent<T>();
     }
 
-    static Vector2 CentreOf(const RectTransform& rect) { return rect.TransformPoint({rect.GetRect().Center(), 0}); }
+    Transform& MiddleCell() {
+        const auto distance = [this](Transform* cell) { return std::abs(cell->Position().x - Locate("Shelf").x); };
+        return *std::ranges::min(Get<Transform>("Cells").Children(), {}, distance);
+    }
 };
 
 TEST_F(ControlsExampleTest, TheSettingsReachTheBlob) {
@@ -50,25 +53,30 @@ TEST_F(ControlsExampleTest, TheBlobFollowsADragAndGoesHome) {
 TEST_F(ControlsExampleTest, ASwipeScrollsTheShelfAndATapPicksFromIt) {
     const auto& shelf = Get<RecyclingList>("Shelf");
     const Color first = Get<Image>("Blob").GetColor();
-    Drag(CentreOf(*shelf.CellOf(4)), CentreOf(*shelf.CellOf(0)));
-    StepSeconds(4);
+    Drag(shelf.CellOf(4)->Position(), shelf.CellOf(0)->Position());
+    StepSeconds(0.3);
+    Tap(Vector2(MiddleCell().Position()));  // It only stops the shelf.
+    StepSeconds(0.4);
     EXPECT_EQ(shelf.CellOf(4), nullptr);
     EXPECT_LE(shelf.content->ChildCount(), 7);
     EXPECT_EQ(Get<Image>("Blob").GetColor(), first);
 
-    const auto distanceFromMiddle = [&](Transform* cell) { return std::abs(cell->Position().x - Locate("Shelf").x); };
-    Transform& cell = *std::ranges::min(shelf.content->Children(), {}, distanceFromMiddle);
+    Transform& cell = MiddleCell();
     Tap(Vector2(cell.Position()));
     StepSeconds(0.4);
     EXPECT_EQ(Get<Image>("Blob").GetColor(), cell.Find("Icon")->GetGameObject().RequireComponent<Image>().GetColor());
 }
 
-TEST_F(ControlsExampleTest, TheNotesScrollToTheirLastLine) {
+TEST_F(ControlsExampleTest, TheNotesScrollToTheirLastLineAndShowNowhereElse) {
+    const int notesTop = CeilToInt(Get<RectTransform>("Notes").WorldCorners()[1].y);
+    const auto shelfPixels = [&] { return Screenshot().Cropped({0, notesTop, options.screen.width, notesTop}).pixels; };
+    const std::vector<Color32> before = shelfPixels();
     EXPECT_FLOAT_EQ(Get<ScrollView>("Notes").NormalizedPosition().y, 1);
     Drag(Locate("Notes"), Locate("Squish"));
     StepSeconds(1.5);
     EXPECT_NEAR(Get<RectTransform>("Lines").WorldCorners()[0].y, Get<RectTransform>("Notes/Window").WorldCorners()[0].y,
                 0.1f);
+    EXPECT_TRUE(shelfPixels() == before);
 }
 
 TEST_F(ControlsExampleTest, FitsAndDrawsOnPhonesAndTablets) {

@@ -105,6 +105,9 @@ TEST_F(RecyclingListTest, SenselessSettingsMakeNoEndlessCells) {
         Step();
         EXPECT_LE(list->content->ChildCount(), 500);
     }
+    list->cellTemplate = &list->GetGameObject();
+    Step(3);
+    EXPECT_THAT(TakeUncaught(), ElementsAre(HasSubstr("own content")));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(AnimatorTest, ListenersHearOfEachPoseWhileItIsEnabled) {
     EXPECT_THAT(follower.calls, ElementsAre("move 2", "move 4", "move 2", "ik 0"));
 }
 
-TEST_F(AnimatorTest, AFaultyCurveIsReportedOnce) {
+TEST_F(AnimatorTest, AFaultyStateIsReportedOnce) {
     for (const std::string curve : {R"("property": "glow", "keys": [[0, 1]])",
                                     R"("path": "Ear", "property": "localScale", "keys": [[0, 1, 1, 1]])",
                                     R"("property": "localScale", "keys": [[0, 1, 1, 1], []])"}) {
@@ -62,6 +62,9 @@ TEST_F(AnimatorTest, AFaultyCurveIsReportedOnce) {
         Step(3);
         EXPECT_EQ(TakeUncaught().size(), 1) << curve;
     }
+    Build(R"({"next": "Nowhere"})");
+    Step(3);
+    EXPECT_THAT(TakeUncaught(), ElementsAre(HasSubstr("Nowhere")));
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ void Animator::Describe(Description<Animator>& type) {
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
-    Enter(&AnimatorState::trigger, trigger, 0);
+    if (!Enter(&AnimatorState::trigger, trigger, 0)) LogWarning("\"{}\" has no trigger \"{}\"", Name(), trigger);
 }
 
 void Animator::Play(const std::string& state) {
-    Enter(&AnimatorState::name, state, 0);
+    if (!Enter(&AnimatorState::name, state, 0)) LogWarning("\"{}\" has no state \"{}\"", Name(), state);
 }
 
 std::string Animator::CurrentState() const {
@@ -67,11 +67,12 @@ void Animator::OnDisable() {
     time_ = 0;
 }
 
-void Animator::Enter(std::string AnimatorState::*key, const std::string& value, float time) {
+bool Animator::Enter(std::string AnimatorState::*key, const std::string& value, float time) {
     const auto found = std::ranges::find(states, value, key);
-    if (found == states.end()) return LogWarning("The animator of \"{}\" has no \"{}\"", Name(), value);
+    if (found == states.end()) return false;
     state_ = static_cast<size_t>(found - states.begin());
     time_ = time;
+    return true;
 }
 
 void Animator::Advance(float seconds) {
@@ -83,7 +84,9 @@ void Animator::Advance(float seconds) {
             curve.Apply(GetTransform(), time_);
             length = std::max(length, curve.Length());
         }
-        if (time_ >= length && !state.next.empty()) Enter(&AnimatorState::name, state.next, time_ - length);
+        if (time_ >= length && !state.next.empty() && !Enter(&AnimatorState::name, state.next, time_ - length)) {
+            throw Error("\"{}\" has no state \"{}\" to follow \"{}\"", Name(), state.next, state.name);
+        }
     }
     GetGameObject().Notify<AnimatorListener>([](auto& listener) { listener.OnAnimatorMove(); });
     if (ikPass) GetGameObject().Notify<AnimatorListener>([](auto& listener) { listener.OnAnimatorIK(0); });

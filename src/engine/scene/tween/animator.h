@@ -53,7 +53,7 @@ protected:
 private:
     class Runner;
 
-    void Enter(std::string AnimatorState::*key, const std::string& value, float time);
+    bool Enter(std::string AnimatorState::*key, const std::string& value, float time);
     void Advance(float seconds);
 
     size_t state_ = 0;

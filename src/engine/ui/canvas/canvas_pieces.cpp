@@ -103,10 +103,10 @@ private:
         AddIfWithin(piece, masked && !inverted ? inherited.maskedArea : screen_);
     }
 
-    // What a mask hides of a piece does not keep other pieces from being merged past it.
+    // The piece keeps its whole area: merged in while another mask is open, its hidden part would show through that.
     void AddIfWithin(CanvasPiece piece, const Rect& shown) {
-        piece.area = Intersection(piece.area, shown);
-        if (piece.area.width > 0 && piece.area.height > 0) pieces.push_back(std::move(piece));
+        const Rect visible = Intersection(piece.area, shown);
+        if (visible.width > 0 && visible.height > 0) pieces.push_back(std::move(piece));
     }
 
     Rect screen_;

@@ -11,6 +11,8 @@ namespace {
 
 // Against a mistaken cell size or lane count.
 constexpr int mostCells = 500;
+// UI units a second. A touch on a faster list means to stop it, not to pick whichever cell is passing.
+constexpr float fastestPick = 300;
 
 }  // namespace
 
@@ -60,6 +62,11 @@ void RecyclingList::NotifySelect(int index) {
 RectTransform* RecyclingList::CellOf(int index) const {
     const auto found = cells_.find(index);
     return found == cells_.end() ? nullptr : found->second.Get();
+}
+
+void RecyclingList::OnInitializePotentialDrag(PointerEventData& event) {
+    if (std::abs(velocity[Axis()]) > fastestPick) event.pointerClick = nullptr;
+    ScrollView::OnInitializePotentialDrag(event);
 }
 
 void RecyclingList::OnEndDrag(PointerEventData& event) {
@@ -115,6 +122,10 @@ ListDataSource* RecyclingList::Source() const {
 // destroy it.
 void RecyclingList::UpdateCells() {
     if (updating_ || !IsActiveAndEnabled() || !content || !cellTemplate) return;
+    if (content->IsChildOf(cellTemplate->GetTransform())) {
+        cellTemplate = nullptr;
+        throw Error("The cell template of \"{}\" holds the list's own content", Name());
+    }
     updating_ = true;
     const ScopeGuard done([this] { updating_ = false; });
 

@@ -35,6 +35,7 @@ public:
     // Null unless the item is in view.
     RectTransform* CellOf(int index) const;
 
+    void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
     void Rebuild(CanvasUpdate stage) override;
 

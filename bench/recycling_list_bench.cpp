@@ -1,11 +1,12 @@
 // A frame of a scrolling list must not cost more for having more items.
-#include "engine/ui/scroll/recycling_list.h"
-
 #include "app/registration.h"
 #include "comparison.h"
+#include "engine/io/folders.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphic/image.h"
+#include "engine/ui/scroll/recycling_list.h"
+#include "support/paths.h"
 
 namespace vantro {
 namespace {
@@ -33,7 +34,9 @@ RecyclingList& MakeList(int items) {
 void ScrollList(benchmark::State& state, int items) {
     constexpr int framesEachWay = 60;
     constexpr float speed = 3000;
-    const Engine engine;
+    const TemporaryFolder data;
+    Engine engine;
+    engine.Provide<Folders>(BuildPath("package"), data.Path());
     RegisterEverything();
     RecyclingList& list = MakeList(items);
     int frame = 0;
