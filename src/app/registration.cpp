@@ -2,6 +2,8 @@
 
 #include "core/lua/module.h"
 #include "core/lua/ui/module.h"
+#include "core/services/store_module.h"
+#include "slime/records/module.h"
 #include "core/util/math_module.h"
 #include "core/util/module.h"
 #include "core/util/scene_module.h"
@@ -42,6 +44,8 @@ void RegisterEverything() {
     RegisterUiDrawing(registry);
     RegisterInput(registry);
     RegisterGameUtils(registry);
+    RegisterKeyValueStore(registry);
+    RegisterSlimeRecords(registry);
     RegisterSceneUtils(registry);
     RegisterMathUtils(registry);
     RegisterScreenUtils(registry);

@@ -7,6 +7,8 @@
 #include "engine/graphics/mesh.h"
 #include "engine/io/files.h"
 #include "request.h"
+#include "slime/records/slime_file.h"
+#include "slime/records/slime_storage.h"
 
 namespace vantro {
 namespace {
@@ -62,6 +64,7 @@ Json Driver::Perform(const Request& request) {
         {"mesh", &Driver::ReadMesh},
         {"screenshot", &Driver::Screenshot},
         {"open_link", &Driver::OpenLink},
+        {"slime_file", &Driver::ReadSlimeFile},
         {"log", &Driver::TakeLog},
     };
     return (this->*Choose(request, "op", operations))(request);
@@ -118,6 +121,12 @@ Json Driver::Screenshot(const Request& request) {
 Json Driver::OpenLink(const Request& request) {
     harness_.OpenLink(request.Text("url"));
     return nullptr;
+}
+
+Json Driver::ReadSlimeFile(const Request& request) {
+    const SlimeData record = SlimeStorage::CreateSlimeDataFromBytes(ReadFile(request.Text("read")));
+    if (request.Has("write")) WriteFile(request.Text("write"), EncodeSlimeFile(record));
+    return ToJson(Borrow(record));
 }
 
 Json Driver::TakeLog(const Request&) {

@@ -33,6 +33,7 @@ private:
     Json ReadMesh(const Request& request);
     Json Screenshot(const Request& request);
     Json OpenLink(const Request& request);
+    Json ReadSlimeFile(const Request& request);
     Json TakeLog(const Request& request);
 
     std::vector<LogEntry> log_;
