@@ -3,7 +3,6 @@
 #include "core/lua/module.h"
 #include "core/lua/ui/module.h"
 #include "core/services/store_module.h"
-#include "slime/records/module.h"
 #include "core/util/math_module.h"
 #include "core/util/module.h"
 #include "core/util/scene_module.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/controls/module.h"
 #include "engine/ui/module.h"
 #include "engine/ui/tween/module.h"
+#include "slime/records/module.h"
 #include "slime/simulation/module.h"
 
 namespace vantro {

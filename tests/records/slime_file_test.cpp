@@ -22,7 +22,8 @@ std::string Text(const std::string& text) {
 
 // Its members are declared as plain objects, so each value is a record.
 std::string Instance(int id, const std::string& name, const std::vector<std::string>& members) {
-    std::string record = Raw(RecordTag::ClassWithMembersAndTypes, id) + Text(name) + Raw(static_cast<int>(members.size()));
+    std::string record =
+        Raw(RecordTag::ClassWithMembersAndTypes, id) + Text(name) + Raw(static_cast<int>(members.size()));
     for (const std::string& member : members) record += Text(member);
     return record + std::string(members.size(), static_cast<char>(MemberTag::Object)) + Raw(2);
 }
@@ -44,7 +45,8 @@ SlimeData Decode(const std::string& records) {
 
 TEST_F(SlimeFileTest, SamplesReadAsTheirJsonAndAreWrittenBackByteForByte) {
     for (const std::string name : {"decorated", "painted", "sparse", "version-1-4"}) {
-        const auto expected = FromJsonText<SlimeData>(ReadTextFile(SourcePath("tests/data/slime-files/" + name + ".json")));
+        const auto expected =
+            FromJsonText<SlimeData>(ReadTextFile(SourcePath("tests/data/slime-files/" + name + ".json")));
         EXPECT_EQ(ToJsonText(SampleRecord(name), true), ToJsonText(expected, true)) << name;
         EXPECT_EQ(ToHex(EncodeSlimeFile(SampleRecord(name))), ToHex(SampleFile(name))) << name;
     }
@@ -74,12 +76,12 @@ TEST_F(SlimeFileTest, SharedRecordsRunsOfNullsAndLongTextsSurvive) {
 
 TEST_F(SlimeFileTest, OtherWritersMayNameOrderAndOmitAsTheyLike) {
     const SlimeData record = Decode(
-        Raw(RecordTag::Library, 2) + Text("Elsewhere") +                                       //
-        Instance(5, "Toys.MaterialData", {"name"}) + Reference(6) +                            //
+        Raw(RecordTag::Library, 2) + Text("Elsewhere") +             //
+        Instance(5, "Toys.MaterialData", {"name"}) + Reference(6) +  //
         Instance(1, "Toys.SlimeData", {"childObject", "novelty", "lightType", "childCount", "slimeMat2"}) +
-        Raw(RecordTag::String, 6) + Text("Bead\xFF") +                                         //
+        Raw(RecordTag::String, 6) + Text("Bead\xFF") +  //
         Instance(7, "Launcher", {"when"}) + Raw(RecordTag::MemberPrimitiveTyped, PrimitiveTag::DateTime, int64_t{1}) +
-        Raw(RecordTag::Library, 3) + Text("Other.Engine") +                                    //
+        Raw(RecordTag::Library, 3) + Text("Other.Engine") +  //
         Instance(-8, "Other.LampKind", {"value__"}) + Raw(RecordTag::MemberPrimitiveTyped, PrimitiveTag::Int32, 2) +
         Raw(RecordTag::MemberPrimitiveTyped, PrimitiveTag::Int32, 12) + Reference(5));
     EXPECT_EQ(record.slimeMat2->name, "Bead\uFFFD");

@@ -28,8 +28,14 @@ protected:
 };
 
 TEST_F(SlimeStorageTest, OnlyKnownVersionsAreRead) {
-    EXPECT_EQ(ErrorOf([] { SlimeStorage::CreateSlimeDataFromBytes(OldFile({2, 2, 0})); }), "Unsupported file version: 2.2.0");
-    EXPECT_EQ(ErrorOf([] { SlimeStorage::CreateSlimeDataFromBytes(OldFile({0, 9, 9})); }), "Unsupported file version: 0.9.9");
+    EXPECT_EQ(ErrorOf([] {
+                  SlimeStorage::CreateSlimeDataFromBytes(OldFile({2, 2, 0}));
+              }),
+              "Unsupported file version: 2.2.0");
+    EXPECT_EQ(ErrorOf([] {
+                  SlimeStorage::CreateSlimeDataFromBytes(OldFile({0, 9, 9}));
+              }),
+              "Unsupported file version: 0.9.9");
     TakeLog();
     Bytes foreign = SampleFile("sparse");
     foreign[3] ^= 1;
@@ -54,6 +60,7 @@ TEST_F(SlimeStorageTest, EachMigrationStartsAtItsVersion) {
     };
     for (const auto& [version, light, color, startVolume] : cases) {
         SCOPED_TRACE(VerToStr(version));
+        TakeLog();
         const SlimeData record = SlimeStorage::CreateSlimeDataFromBytes(OldFile(version));
         EXPECT_EQ(record.lightData ? std::optional(record.lightData->lightType) : std::nullopt, light);
         EXPECT_NEAR(record.textureOverrideColor.g, color.g, 1e-5);
@@ -84,7 +91,8 @@ TEST_F(SlimeStorageTest, ThePlayersOldFileGetsAnIdentityOnce) {
     EXPECT_EQ(SlimeStorage::CreateSlimeDataFromBytes(EncodeSlimeFile(withoutIdentity), "mine").slimeUUID, std::nullopt);
 
     WriteFile(GetPersistentDataPath4SlimeData(""), old);
-    EXPECT_EQ(ErrorOf([&] { SlimeStorage::CreateSlimeDataFromBytes(old); }), "Can't load legacy slime with no file name: 1.4.0");
+    EXPECT_EQ(ErrorOf([&] { SlimeStorage::CreateSlimeDataFromBytes(old); }),
+              "Can't load legacy slime with no file name: 1.4.0");
 }
 
 TEST_F(SlimeStorageTest, APayloadIsTheWritableFileOrElseThePackagedOne) {

@@ -26,10 +26,10 @@ TEST_F(EncodingTest, DigestsMatchTheirPublishedValues) {
 TEST_F(EncodingTest, BrokenUtf8BecomesMarksAndSparesItsNeighbours) {
     const std::pair<std::string_view, std::u32string_view> cases[] = {
         {"aé史😀", U"aé史😀"},
-        {"\xE5\x8F!", U"\uFFFD!"},                              // Cut short.
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                          // An overlong "/".
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},                // A surrogate.
-        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},      // Past the last character.
+        {"\xE5\x8F!", U"\uFFFD!"},                          // Cut short.
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // An overlong "/".
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // A surrogate.
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // Past the last character.
         {"x\xF0\x9F", U"x\uFFFD"},
     };
     for (const auto& [text, characters] : cases) EXPECT_TRUE(DecodeUtf8(text) == characters) << ToHex(AsBytes(text));
@@ -83,7 +83,8 @@ TEST_F(EncodingTest, CsvRows) {
 }
 
 TEST_F(EncodingTest, ABareJsonArrayIsRead) {
-    EXPECT_THAT(JsonHelper::getJsonArray<Vector2>(R"([{"x": 1}, {"y": 2}])"), ElementsAre(Vector2(1, 0), Vector2(0, 2)));
+    EXPECT_THAT(JsonHelper::getJsonArray<Vector2>(R"([{"x": 1}, {"y": 2}])"),
+                ElementsAre(Vector2(1, 0), Vector2(0, 2)));
     EXPECT_THAT(ErrorOf([] { JsonHelper::getJsonArray<Vector2>("[{"); }), HasSubstr("JSON"));
 }
 

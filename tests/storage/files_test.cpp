@@ -29,7 +29,8 @@ TEST_F(FilesTest, TheWritableCopyComesFirstExceptInEditMode) {
     EXPECT_EQ(CheckPicturePath("a"), "");
     EXPECT_THAT(TakeLog(), ElementsAre("can not find picture!!!!path====/a"));
     EXPECT_EQ(CheckPicturePath("a.png"), packaged + "/a.png");
-    for (const std::string& better : {packaged + "/a.png", packaged + "/a.jpg", writable + "/a.png", writable + "/a.jpg"}) {
+    for (const std::string& better :
+         {packaged + "/a.png", packaged + "/a.jpg", writable + "/a.png", writable + "/a.jpg"}) {
         WriteTextFile(better, "");
         EXPECT_EQ(CheckPicturePath("/a"), better);
     }
@@ -84,7 +85,8 @@ TEST_F(FilesTest, ResetAppWipesThePlayersDataAndNothingElse) {
     const std::string kept[] = {outside / "precious", dataFolder / "cache/a", dataFolder / "tmp/folder/a"};
     for (const std::string& path : kept) WriteTextFile(path, "");
     for (const char* path : {"files/a", "files/deep/er/b", "tmp/c"}) WriteTextFile(dataFolder / path, "");
-    for (const char* link : {"files/link", "files/deep/link"}) fs::create_directory_symlink(outside.Path(), dataFolder / link);
+    for (const char* link : {"files/link", "files/deep/link"})
+        fs::create_directory_symlink(outside.Path(), dataFolder / link);
     Service<Preferences>().SetInt("level", 3);
     SQLite::Instance().SetValue("game", "level", 3);
 

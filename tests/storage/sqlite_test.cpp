@@ -65,7 +65,8 @@ TEST_F(SqliteTest, NamesAndValuesAreNeverSql) {
 TEST_F(SqliteTest, ReadsWhatOtherDevicesStored) {
     SQLite& db = SQLite::Instance();
     db.CreateTable("t");
-    Sql("INSERT INTO t (key, value) VALUES ('comma', '1,5E+20'), ('word', 'true'), ('null', NULL), ('big', 3000000000)");
+    Sql("INSERT INTO t (key, value) VALUES ('comma', '1,5E+20'), ('word', 'true'), ('null', NULL), ('big', "
+        "3000000000)");
     EXPECT_EQ(db.GetValue("t", "comma", 0.0), 1.5e20);
     EXPECT_FALSE(db.GetValue("t", "word", true));
     EXPECT_EQ(db.GetValue("t", "null", "default"), std::nullopt);

@@ -82,7 +82,8 @@ TEST_F(TimeTest, OneSectionRunsAtATimeAndNoneCountsTwice) {
     timer.Start(TimerSection::playTime);
     Step(40, 0.25);
     timer.Start(TimerSection::createTime);
-    EXPECT_EQ(reportAfter(5), "playTime: 10, createTime: 5, selectTime: 0, shareTime: 0, challengeTime: 0, paintTime: 0");
+    EXPECT_EQ(reportAfter(5),
+              "playTime: 10, createTime: 5, selectTime: 0, shareTime: 0, challengeTime: 0, paintTime: 0");
     EXPECT_THAT(reportAfter(5), StartsWith("playTime: 10, createTime: 10,"));
     Step(4, 0.25);
     timer.ResetAll();
@@ -108,7 +109,8 @@ TEST_F(TimeTest, TheFirstRunIsReportedOnce) {
 
 TEST_F(TimeTest, ARefusedEventIsOnlyAWarning) {
     Service<Analytics>().enabled = false;
-    EXPECT_EQ(AnalyticsUtils::AnalyticsEvent("GuessDone", {{"guessStatus", "wrong"}}), AnalyticsResult::AnalyticsDisabled);
+    EXPECT_EQ(AnalyticsUtils::AnalyticsEvent("GuessDone", {{"guessStatus", "wrong"}}),
+              AnalyticsResult::AnalyticsDisabled);
     EXPECT_THAT(TakeLog(), ElementsAre("Analytics event failed for 'GuessDone'. Result: AnalyticsDisabled"));
 }
 

@@ -17,19 +17,17 @@ constexpr char firstRunKey[] = "FirstRunTime";
 
 AnalyticsResult AnalyticsUtils::AnalyticsEvent(std::string_view name, const AnalyticsData& eventData) {
     const AnalyticsResult result = Service<Analytics>().CustomEvent(name, eventData);
-    if (result != AnalyticsResult::Ok) LogWarning("Analytics event failed for '{}'. Result: {}", name, ToString(result));
+    if (result != AnalyticsResult::Ok)
+        LogWarning("Analytics event failed for '{}'. Result: {}", name, ToString(result));
     return result;
 }
 
 AnalyticsData AnalyticsUtils::GetDeviceInfo() {
     utsname system{};
     uname(&system);
-    return {{"activeTier", GraphicsInfo::tier},
-            {"shaderLevel", GraphicsInfo::shaderLevel},
-            {"graphicsDevType", GraphicsInfo::api},
-            {"graphicsDevName", GraphicsInfo::DeviceName()},
-            {"devName", system.nodename},
-            {"devModel", fmt::format("{} {}", system.sysname, system.machine)}};
+    return {{"activeTier", GraphicsInfo::tier},     {"shaderLevel", GraphicsInfo::shaderLevel},
+            {"graphicsDevType", GraphicsInfo::api}, {"graphicsDevName", GraphicsInfo::DeviceName()},
+            {"devName", system.nodename},           {"devModel", fmt::format("{} {}", system.sysname, system.machine)}};
 }
 
 DateTime AnalyticsUtils::CheckFirstRunTime() {

@@ -14,6 +14,11 @@ namespace {
 
 using Text = SQLite::Text;
 
+// Shared, because scripts keep it.
+struct SharedStore {
+    std::shared_ptr<SQLite> store = std::make_shared<SQLite>();
+};
+
 std::string QuoteName(Text name) {
     return fmt::format("\"{}\"", fmt::join(Split(name, '"'), "\"\""));
 }
@@ -84,7 +89,7 @@ void DescribeTypedAccess(Description<SQLite>& type) {
 
 void SQLite::Describe(Description<SQLite>& type) {
     type.Name("SQLiteExtension.SQLite");
-    type.StaticProperty("Instance", [] { return Borrow(Instance()); });
+    type.StaticProperty("Instance", [] { return Service<SharedStore>().store; });
     type.Method("Open", &SQLite::Open);
     type.Method("CloseDB", &SQLite::CloseDB);
     type.Method("CreateTable", &SQLite::CreateTable);
@@ -105,7 +110,7 @@ SQLite::SQLite() : db_(nullptr, &sqlite3_close) {
 }
 
 SQLite& SQLite::Instance() {
-    return Service<SQLite>();
+    return *Service<SharedStore>().store;
 }
 
 void SQLite::Open() {

@@ -73,7 +73,8 @@ void AddDates(Description<GameUtils> type) {
     type.StaticMethod("SetPrefsDate", &SetPrefsDate);
     type.StaticMethod("GetPrefsDate", &GetPrefsDate);
     type.StaticMethod("DateTimeNowFormat", [](std::string_view format) { return DateTime::Now().Format(format); });
-    type.StaticMethod("DateTimeUtcNowFormat", [](std::string_view format) { return DateTime::UtcNow().Format(format); });
+    type.StaticMethod("DateTimeUtcNowFormat",
+                      [](std::string_view format) { return DateTime::UtcNow().Format(format); });
 }
 
 }  // namespace

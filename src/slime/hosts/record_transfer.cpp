@@ -52,7 +52,8 @@ SlimeData::SlimeData(const SlimeCore& slime) : slimeUUID("") {
     CaptureSettings(slime, *this);
     slimeMat1 = std::make_shared<MaterialData>(slime.SlimeMaterial());
     childObject = slime.childObject ? CleanObjName(slime.childObject->Name()) : "";
-    for (const Material* material : slime.childMaterials) childMaterials.push_back(std::make_shared<MaterialData>(material));
+    for (const Material* material : slime.childMaterials)
+        childMaterials.push_back(std::make_shared<MaterialData>(material));
 }
 
 void SlimeData::Apply(Slimer& slime) const {
@@ -79,7 +80,8 @@ void SlimeData::ApplyAudio(Slimer& slime) const {
 
 void SlimeData::ApplyChildren(Slimer& slime) const {
     slime.childObject = childObject.empty() ? nullptr : LoadResource<GameObject>(meshPath + childObject);
-    if (!childObject.empty() && !slime.childObject) SlimeViewHelper::ShowLog("没有找到Child Meshes：" + meshPath + childObject);
+    if (!childObject.empty() && !slime.childObject)
+        SlimeViewHelper::ShowLog("没有找到Child Meshes：" + meshPath + childObject);
 
     slime.childMaterials.clear();
     for (const std::shared_ptr<MaterialData>& material : childMaterials) {
