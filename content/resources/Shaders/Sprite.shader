@@ -19,5 +19,6 @@ void main() {
 
 @fragment
 void main() {
-    fragColor = texture(_MainTex, uv) * color;
+    // The bias picks the mip level that is just larger than what is drawn; a smaller one would blur edges.
+    fragColor = texture(_MainTex, uv, -0.5) * color;
 }

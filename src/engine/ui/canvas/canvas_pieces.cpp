@@ -42,7 +42,7 @@ CanvasPiece PieceOf(Graphic& graphic, const Inherited& inherited) {
     const Bounds bounds = renderer.MeshBounds().Transformed(piece.toPixels);
     piece.area = Rect::FromCorners(Vector2(bounds.Min()), Vector2(bounds.Max()));
     piece.tint = renderer.tint.WithAlpha(renderer.tint.a * inherited.alpha);
-    piece.state = {renderer.material, renderer.texture};
+    piece.state = {renderer.material ? renderer.material.Get() : &Material::DefaultSprite(), renderer.texture};
     return piece;
 }
 
@@ -94,7 +94,7 @@ private:
 
     void AddGraphic(Graphic& graphic, const Inherited& inherited) {
         const CanvasRenderer& renderer = graphic.GetRenderer();
-        if (renderer.culled || !renderer.material || !renderer.HasVisibleVertex() || renderer.tint.a <= 0) return;
+        if (renderer.culled || !renderer.HasVisibleVertex() || renderer.tint.a <= 0) return;
         CanvasPiece piece = PieceOf(graphic, inherited);
         const bool masked = graphic.maskable && inherited.masks > 0;
         const bool inverted = renderer.drawnOutsideMask;

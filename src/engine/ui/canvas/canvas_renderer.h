@@ -14,7 +14,7 @@ class Texture;
 
 class CanvasRenderer {
 public:
-    Ref<Material> material;
+    Ref<Material> material;         // The default one if none.
     Ref<Texture> texture;           // In place of the material's main texture, if set.
     Color tint = Color::white;      // Multiplies the vertices' colours without a rebuild.
     bool culled = false;            // Neither rebuilt nor drawn.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
@@ -25,8 +26,8 @@ void AddGlyph(UiMesh& mesh, const PlacedCharacter& character, Color32 color, flo
 }
 
 void DirtyAllTexts() {
-    for (const Canvas* canvas : Service<RebuildCycle>().Canvases()) {
-        for (Text* text : canvas->GetGameObject().GetComponentsInChildren<Text>()) text->SetVerticesDirty();
+    for (const GameObject* object : Service<Scene>().ActiveObjects()) {
+        if (auto* text = object->GetComponent<Text>()) text->SetVerticesDirty();
     }
 }
 
@@ -123,7 +124,7 @@ void Text::AddCharacters(UiMesh& mesh) const {
         if (character.glyph.font) {
             AddGlyph(mesh, character, ToColor32(color), fontSize, pixelsPerUnit);
         } else {
-            // No area in the atlas: its corner is blank, whatever an effect does to the colours.
+            // It samples only the atlas's blank corner, so no effect on its colours can make it show.
             mesh.AddQuad(Rect::FromCorners(character.pen, character.pen + character.squareSize), ToColor32(color), {});
         }
     }

@@ -4,6 +4,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_counters.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene_file.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphic/mask.h"
 #include "engine/ui/graphic/raw_image.h"
@@ -11,7 +13,7 @@
 namespace vantro {
 namespace {
 
-class DrawingTest : public CanvasTest {
+class CanvasPictureTest : public CanvasTest {
 protected:
     Mask& AddMask(Rect area, Component* parent = nullptr) {
         auto& mask = AddBox(area, Color::white, parent).GetGameObject().AddComponent<Mask>();
@@ -26,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(DrawingTest, LaterSiblingsCoverEarlierOnesUnlessACanvasSortsItself) {
+TEST_F(CanvasPictureTest, LaterSiblingsCoverEarlierOnesUnlessACanvasSortsItself) {
     Image& first = AddBox({0, 0, 60, 60}, red);
     AddBox({40, 40, 60, 60}, green);
     auto& nested = first.GetGameObject().AddComponent<Canvas>();
@@ -45,7 +47,7 @@ TEST_F(DrawingTest, LaterSiblingsCoverEarlierOnesUnlessACanvasSortsItself) {
     EXPECT_EQ(ColorsAt({{10, 10}, {50, 50}}), "F00 0F0");
 }
 
-TEST_F(DrawingTest, ACameraCanvasIsSortedAmongSprites) {
+TEST_F(CanvasPictureTest, ACameraCanvasIsSortedAmongSprites) {
     Camera& camera = Spawn<Camera>();
     camera.orthographic = true;
     auto& sprite = Spawn<SpriteRenderer>();
@@ -61,7 +63,7 @@ TEST_F(DrawingTest, ACameraCanvasIsSortedAmongSprites) {
     EXPECT_EQ(ColorsAt({{50, 50}}), "000");
 }
 
-TEST_F(DrawingTest, BatchesMergePastWhatTheyDoNotOverlap) {
+TEST_F(CanvasPictureTest, BatchesMergePastWhatTheyDoNotOverlap) {
     const Ref<Texture2D> texture = Create<Texture2D>(Bitmap(1, 1, {0, 255, 0, 255}));
     for (float x = 0; x < 100; x += 10) Add<RawImage>({2, 2, 6, 6}, &AddBox({x, 0, 10, 10}, red)).SetTexture(texture);
     Add<RawImage>({0, 200, 10, 10}).SetTexture(&Texture2D::White());
@@ -72,7 +74,7 @@ TEST_F(DrawingTest, BatchesMergePastWhatTheyDoNotOverlap) {
     EXPECT_EQ(ColorsAt({{5, 5}, {15, 5}, {11, 1}}), "00F 0F0 F00");
 }
 
-TEST_F(DrawingTest, GroupsAndTintsMultiplyTheColour) {
+TEST_F(CanvasPictureTest, GroupsAndTintsMultiplyTheColour) {
     auto& group = Add<CanvasGroup>({0, 0, 100, 100});
     Image& box = AddBox({0, 0, 100, 100}, Color::white, &group);
     group.alpha = 2 / 3.0f;
@@ -91,7 +93,7 @@ TEST_F(DrawingTest, GroupsAndTintsMultiplyTheColour) {
     EXPECT_EQ(DrawCallsOfAFrame(), 0);
 }
 
-TEST_F(DrawingTest, NestedMasksClipAndLeaveNoTraceForSiblings) {
+TEST_F(CanvasPictureTest, NestedMasksClipAndLeaveNoTraceForSiblings) {
     Mask& outer = AddMask({0, 0, 50, 100});
     Mask& inner = AddMask({0, 0, 100, 50}, &outer);
     Image& content = AddBox({0, 0, 100, 100}, red, &inner);
@@ -108,7 +110,7 @@ TEST_F(DrawingTest, NestedMasksClipAndLeaveNoTraceForSiblings) {
     EXPECT_EQ(picture(), "F00 F00 F00 00F F00 0F0 F00");
 }
 
-TEST_F(DrawingTest, AMaskHasTheShapeOfItsSprite) {
+TEST_F(CanvasPictureTest, AMaskHasTheShapeOfItsSprite) {
     Mask& mask = AddMask({0, 0, 100, 100});
     mask.GetGameObject().RequireComponent<Image>().SetSprite(RequireResource<Sprite>("UI/Circle"));
     mask.showMaskGraphic = true;
@@ -116,7 +118,7 @@ TEST_F(DrawingTest, AMaskHasTheShapeOfItsSprite) {
     EXPECT_EQ(ColorsAt({{50, 25}, {50, 75}, {5, 5}}), "F00 FFF 000");
 }
 
-TEST_F(DrawingTest, ARendererTakesAMeshDirectly) {
+TEST_F(CanvasPictureTest, ARendererTakesAMeshDirectly) {
     Image& box = AddBox({0, 0, 100, 100}, red);
     Step();
     box.GetRenderer().SetMesh(Mesh::Quad({0, 0, 20, 20}));
@@ -125,7 +127,7 @@ TEST_F(DrawingTest, ARendererTakesAMeshDirectly) {
     EXPECT_EQ(ColorsAt({{60, 60}}), "000");
 }
 
-TEST_F(DrawingTest, AFilledImageShowsItsShare) {
+TEST_F(CanvasPictureTest, AFilledImageShowsItsShare) {
     Image& image = AddBox({0, 0, 100, 100}, red);
     image.SetImageType(ImageType::Filled);
     using enum FillMethod;
@@ -144,7 +146,7 @@ TEST_F(DrawingTest, AFilledImageShowsItsShare) {
     }
 }
 
-TEST_F(DrawingTest, ASlicedBorderKeepsItsSizeAndItsShape) {
+TEST_F(CanvasPictureTest, ASlicedBorderKeepsItsSizeAndItsShape) {
     Image& panel = AddBox({0, 0, 100, 100}, red);
     panel.SetSprite(RequireResource<Sprite>("UI/Panel"));
     panel.SetImageType(ImageType::Sliced);
@@ -159,7 +161,7 @@ TEST_F(DrawingTest, ASlicedBorderKeepsItsSizeAndItsShape) {
     EXPECT_EQ(ColorsAt({{1, 1}, {12, 1}}), "000 F00");
 }
 
-TEST_F(DrawingTest, AnImageKnowsItsSpritesProportions) {
+TEST_F(CanvasPictureTest, AnImageKnowsItsSpritesProportions) {
     Image& image = AddBox({0, 0, 100, 100}, red);
     const Ref<Texture2D> texture = Create<Texture2D>(Bitmap(40, 20, {255, 255, 255, 255}));
     image.SetSprite(Create<Sprite>(*texture, std::nullopt, Vector2(0.5f), 200.0f));
@@ -169,6 +171,20 @@ TEST_F(DrawingTest, AnImageKnowsItsSpritesProportions) {
     RectOf(image).SetAnchorMax({1, 1});
     image.SetNativeSize();
     EXPECT_EQ(RectOf(image).GetRect().Size(), Vector2(20, 10));
+}
+
+TEST_F(CanvasPictureTest, ACopyOfATemplateIsLaidOutAndDrawn) {
+    GameObject& card = ReadTemplateFile(R"({"components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -20]},
+        {"type": "Image", "sprite": "UI/Panel", "imageType": "Sliced", "borderScale": 0.1, "color": "#F00"},
+        {"type": "HorizontalLayoutGroup", "padding": [10, 10, 0, 0], "childAlignment": "MiddleRight",
+         "childControlWidth": true, "childControlHeight": true}], "children": [
+        {"components": [{"type": "Image", "sprite": "UI/Icons/Plus", "color": "#0F0"},
+                        {"type": "LayoutElement", "preferredWidth": 30, "preferredHeight": 30}]},
+        {"components": [{"type": "Text", "text": "一", "fontSize": 30, "color": "#00F"}]}]})");
+    EXPECT_EQ(ColorsAt({{15, 15}}), "000");
+    Instantiate(card, &canvas.GetTransform());
+    EXPECT_EQ(ColorsAt({{5, 5}, {15, 15}, {35, 50}, {28, 43}, {65, 50}}), "000 F00 0F0 F00 00F");
 }
 
 }  // namespace
