@@ -1,8 +1,10 @@
 #include "app/registration.h"
 
+#include "core/loaders/module.h"
 #include "core/lua/module.h"
 #include "core/lua/ui/module.h"
 #include "core/services/store_module.h"
+#include "core/services/audio_module.h"
 #include "core/util/math_module.h"
 #include "core/util/module.h"
 #include "core/util/scene_module.h"
@@ -55,6 +57,8 @@ void RegisterEverything() {
     RegisterUiControls(registry);
     RegisterUiTweens(registry);
     RegisterLuaUi(registry);
+    RegisterLoaders(registry);
+    RegisterAudioManager(registry);
     RegisterSimulation(registry);
 }
 

@@ -81,14 +81,17 @@ Ref<Object> AssetStore::Decode(const Key& key, AssetDecoders::Decode decode) {
 }
 
 void AssetStore::Unload(Object& asset) {
-    const auto isIt = [&](const auto& entry) { return entry.second.Get() == &asset; };
-    if (std::erase_if(loaded_, isIt) > 0) DestroyImmediate(&asset);
+    LetGoOf([&](const Object& loaded) { return &loaded == &asset; });
 }
 
 void AssetStore::UnloadUnused() {
-    std::erase_if(loaded_, [](const auto& entry) {
+    LetGoOf([](const Object& loaded) { return loaded.UseCount() == 1; });
+}
+
+void AssetStore::LetGoOf(const std::function<bool(const Object&)>& isUnwanted) {
+    std::erase_if(loaded_, [&](const auto& entry) {
         Object* asset = entry.second;
-        if (asset && asset->UseCount() > 1) return false;
+        if (asset && !isUnwanted(*asset)) return false;
         // Any other asset goes with its last handle.
         Destroy(dynamic_cast<GameObject*>(asset));
         return true;

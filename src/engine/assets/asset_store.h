@@ -32,7 +32,7 @@ public:
     // Those of the file of this name and of all files below the folder of this name, ordered by path.
     std::vector<Ref<Object>> LoadAll(std::string_view name, const Type& type);
 
-    // Destroys the asset, if it came from here.
+    // Lets go of the asset, if it came from here.
     void Unload(Object& asset);
     // Lets go of the assets to which nobody else has a handle.
     void UnloadUnused();
@@ -43,6 +43,7 @@ private:
 
     Ref<Object> LoadFile(const std::string& file, const Type& type);
     Ref<Object> Decode(const Key& key, AssetDecoders::Decode decode);
+    void LetGoOf(const std::function<bool(const Object&)>& isUnwanted);
 
     std::vector<std::string> files_;
     std::multimap<std::string, size_t, std::less<>> filesByName_;

@@ -43,7 +43,7 @@ std::vector<Ref<T>> LoadAllResources(std::string_view path) {
     return resources;
 }
 
-// Destroys a resource or an asset of a bundle; the next load reads it again. Anything else is left alone.
+// Lets go of a resource or an asset of a bundle: it goes once nobody uses it, and the next load reads it again.
 void UnloadAsset(Object* asset);
 
 // Lets go of the resources and bundles' assets that nobody uses. A sweep over use counts, cheap enough for any frame.

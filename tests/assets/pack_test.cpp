@@ -1,0 +1,113 @@
+#include <filesystem>
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/asset_bundle_manifest.h"
+#include "engine/assets/text_asset.h"
+#include "engine/base/digest.h"
+#include "engine/io/files.h"
+#include "support/engine_test.h"
+
+namespace vantro {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char fontRecipe[] = R"({"generator": "system_font", "file": "Quicksand-Bold.ttf", "package": "quicksand"})";
+
+FileSet ReadFolder(const std::string& folder) {
+    FileSet files;
+    for (const std::string& path : ListFiles(folder)) files[path] = ReadFile(folder + "/" + path);
+    return files;
+}
+
+class PackTest : public EngineTest {
+protected:
+    PackTest() {
+        for (const char* path : {"content/config.json", "content/scenes/home.json", "content/lua/Root.lua",
+                                 "content/lua/Game/Panels/Home.lua", "content/raw/toyraw/a.json",
+                                 "content/bundles/toy/base/Deep/a.txt", "content/lua/.Root.lua.swp",
+                                 "examples/demo/scenes/demo.json", "examples/demo/README.md"}) {
+            WriteTextFile(work / path, path);
+        }
+        WriteTextFile(work / "content/bundles/toy/all/a.template", R"({"target": "@icons:b", "own": "all:a"})");
+        WriteTextFile(work / "content/bundles/toy/icons/b.template", R"({"text": "base:a"})");
+        WriteTextFile(work / "content/resources/Bold.ttf.recipe", fontRecipe);
+    }
+
+    // What the program said, if it failed.
+    std::string Pack(const std::string& output = "package", const std::string& environment = "") {
+        const std::string command =
+            fmt::format("cd '{}' && {} '{}' --content content --examples examples --output {} 2>errors", work.Path(),
+                        environment, BuildPath("bin/slime-pack"), output);
+        return std::system(command.c_str()) == 0 ? "" : "failed: " + ReadTextFile(work / "errors");
+    }
+    Ref<AssetBundle> Bundle(const std::string& path) {
+        return AssetBundle::LoadFromMemory(ReadFile(work / ("package/" + path)));
+    }
+
+    TemporaryFolder work;
+};
+
+TEST_F(PackTest, LaysOutThePackagedFolder) {
+    ASSERT_EQ(Pack(), "");
+    EXPECT_THAT(ListFiles(work / "package"),
+                ElementsAre("config.json", "lua.zip", "lua/lua.vantro3d", "lua/lua_game_panels.vantro3d", "mainapp.txt",
+                            "mainapp.zip", "mainappraw.zip", "resources/Bold.ttf", "scenes/demo.json",
+                            "scenes/home.json", "toy/all.vantro3d", "toy/base.vantro3d", "toy/icons.vantro3d",
+                            "toy/toy", "toyraw/a.json"));
+    EXPECT_GT(fs::file_size(work / "package/resources/Bold.ttf"), 10000);
+    EXPECT_EQ(Bundle("lua/lua_game_panels.vantro3d")->LoadAsset<TextAsset>("Home.lua.bytes")->Text(),
+              "content/lua/Game/Panels/Home.lua");
+    const auto manifest = Bundle("toy/toy")->LoadAsset<AssetBundleManifest>("AssetBundleManifest");
+    EXPECT_THAT(manifest->GetAllDependencies("all.vantro3d"), ElementsAre("base.vantro3d", "icons.vantro3d"));
+    EXPECT_THAT(manifest->GetAllDependencies("base.vantro3d"), IsEmpty());
+}
+
+TEST_F(PackTest, TheZipsUnpackToWhatTheListSays) {
+    ASSERT_EQ(Pack(), "");
+    for (const std::string zip : {"lua.zip", "mainapp.zip", "mainappraw.zip"}) {
+        ExtractZip(work / ("package/" + zip), work / "unpacked");
+    }
+    std::string list;
+    for (const auto& [path, bytes] : ReadFolder(work / "unpacked")) {
+        list += path + "|" + Md5Hex(ReadFile(work / ("package/" + path))) + "\n";
+        EXPECT_EQ(bytes, ReadFile(work / ("package/" + path))) << path;
+    }
+    EXPECT_EQ(ReadTextFile(work / "package/mainapp.txt"), list);
+    EXPECT_EQ(ListFiles(work / "unpacked").size(), 7);
+}
+
+TEST_F(PackTest, RepackingGivesTheBytesOfAFreshPackAndTouchesOnlyWhatChanged) {
+    ASSERT_EQ(Pack(), "");
+    const fs::file_time_type longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(work / "package/toy/all.vantro3d", longAgo);
+    WriteTextFile(work / "package/mine.txt", "not the packer's");
+    WriteTextFile(work / "content/lua/Root.lua", "edited");
+    fs::remove_all(work / "content/raw");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_EQ(fs::last_write_time(work / "package/toy/all.vantro3d"), longAgo);
+    EXPECT_FALSE(FolderExists(work / "package/toyraw"));
+    EXPECT_TRUE(fs::remove(work / "package/mine.txt"));
+
+    ASSERT_EQ(Pack("fresh", "TZ=UTC-9"), "");
+    EXPECT_TRUE(ReadFolder(work / "fresh") == ReadFolder(work / "package"));
+}
+
+TEST_F(PackTest, NamesTheFileAtFault) {
+    const std::array<std::string, 3> cases[] = {
+        {"content/stray.txt", "", "stray.txt belongs in"},
+        {"content/bundles/toy/loose.png", "", "bundles/toy/loose.png must be in a folder"},
+        {"content/lua/Notes.txt", "", "lua/Notes.txt is no script"},
+        {"examples/demo/scenes/home.json", "", "scenes/home.json is there twice"},
+        {"content/resources/Bold.ttf", "", "resources/Bold.ttf is there twice"},
+        {"content/raw/a.png.recipe", R"({"generator": "magic"})", "raw/a.png.recipe: there is no generator \"magic\""},
+        {"content/raw/a.ttf.recipe", R"({"generator": "system_font", "file": 3})", "raw/a.ttf.recipe: \"file\""}};
+    for (const auto& [path, text, message] : cases) {
+        WriteTextFile(work / path, text);
+        EXPECT_THAT(Pack(), HasSubstr(message));
+        fs::remove(work / path);
+    }
+}
+
+}  // namespace
+}  // namespace vantro
