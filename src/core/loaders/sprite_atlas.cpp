@@ -1,10 +1,11 @@
 #include "core/loaders/sprite_atlas.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 
 #include <pugixml.hpp>
 
+#include "engine/base/parse.h"
 #include "engine/reflect/describe.h"
 
 namespace vantro {
@@ -12,12 +13,9 @@ namespace {
 
 float NumberOf(const pugi::xml_node& frame, const char* attribute) {
     const std::string_view text = frame.attribute(attribute).value();
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end() || !std::isfinite(number)) {
-        throw Error("The atlas has \"{}\" for a frame's {}", text, attribute);
-    }
-    return number;
+    const std::optional<float> number = ParseNumber<float>(text);
+    if (!number || !std::isfinite(*number)) throw Error("The atlas has \"{}\" for a frame's {}", text, attribute);
+    return *number;
 }
 
 Ref<Sprite> CutFrame(Texture2D& image, const pugi::xml_node& frame) {
@@ -37,7 +35,7 @@ Ref<Sprite> CutFrame(Texture2D& image, const pugi::xml_node& frame) {
 SpriteMap CutAtlas(Texture2D& image, std::string_view xml) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
-        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_wnorm_attribute);
+        document.load_buffer(xml.data(), xml.size());
     if (!parsed) throw Error("The atlas is no XML: {}", parsed.description());
     const pugi::xml_node root = document.child("TextureAtlas");
     if (!root) throw Error("The atlas has no TextureAtlas");
