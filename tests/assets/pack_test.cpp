@@ -6,6 +6,7 @@
 #include "engine/base/digest.h"
 #include "engine/io/files.h"
 #include "support/engine_test.h"
+#include "support/process.h"
 
 namespace vantro {
 namespace {
@@ -23,10 +24,10 @@ FileSet ReadFolder(const std::string& folder) {
 class PackTest : public EngineTest {
 protected:
     PackTest() {
-        for (const char* path : {"content/config.json", "content/scenes/home.json", "content/lua/Root.lua",
-                                 "content/lua/Game/Panels/Home.lua", "content/raw/toyraw/a.json",
-                                 "content/bundles/toy/base/Deep/a.txt", "content/lua/.Root.lua.swp",
-                                 "examples/demo/scenes/demo.json", "examples/demo/README.md"}) {
+        for (const char* path :
+             {"content/config.json", "content/scenes/home.json", "content/lua/Root.lua",
+              "content/lua/Game/Panels/Home.lua", "content/raw/toyraw/a.json", "content/bundles/toy/base/Deep/a.txt",
+              "content/lua/.Root.lua.swp", "examples/demo/scenes/demo.json", "examples/demo/README.md"}) {
             WriteTextFile(work / path, path);
         }
         WriteTextFile(work / "content/bundles/toy/all/a.template", R"({"target": "@icons:b", "own": "all:a"})");
@@ -35,11 +36,10 @@ protected:
     }
 
     // What the program said, if it failed.
-    std::string Pack(const std::string& output = "package", const std::string& environment = "") {
-        const std::string command =
-            fmt::format("cd '{}' && {} '{}' --content content --examples examples --output {} 2>errors", work.Path(),
-                        environment, BuildPath("bin/slime-pack"), output);
-        return std::system(command.c_str()) == 0 ? "" : "failed: " + ReadTextFile(work / "errors");
+    std::string Pack(const std::string& output = "package", const std::string& timeZone = "UTC") {
+        Process pack({"env", "TZ=" + timeZone, BuildPath("bin/slime-pack"), "--content", work / "content", "--examples",
+                      work / "examples", "--output", work / output});
+        return pack.Wait() == 0 ? "" : "failed: " + pack.Errors();
     }
     Ref<AssetBundle> Bundle(const std::string& path) {
         return AssetBundle::LoadFromMemory(ReadFile(work / ("package/" + path)));
@@ -50,11 +50,11 @@ protected:
 
 TEST_F(PackTest, LaysOutThePackagedFolder) {
     ASSERT_EQ(Pack(), "");
-    EXPECT_THAT(ListFiles(work / "package"),
-                ElementsAre("config.json", "lua.zip", "lua/lua.vantro3d", "lua/lua_game_panels.vantro3d", "mainapp.txt",
-                            "mainapp.zip", "mainappraw.zip", "resources/Bold.ttf", "scenes/demo.json",
-                            "scenes/home.json", "toy/all.vantro3d", "toy/base.vantro3d", "toy/icons.vantro3d",
-                            "toy/toy", "toyraw/a.json"));
+    EXPECT_THAT(
+        ListFiles(work / "package"),
+        ElementsAre("config.json", "lua.zip", "lua/lua.vantro3d", "lua/lua_game_panels.vantro3d", "mainapp.txt",
+                    "mainapp.zip", "mainappraw.zip", "resources/Bold.ttf", "scenes/demo.json", "scenes/home.json",
+                    "toy/all.vantro3d", "toy/base.vantro3d", "toy/icons.vantro3d", "toy/toy", "toyraw/a.json"));
     EXPECT_GT(fs::file_size(work / "package/resources/Bold.ttf"), 10000);
     EXPECT_EQ(Bundle("lua/lua_game_panels.vantro3d")->LoadAsset<TextAsset>("Home.lua.bytes")->Text(),
               "content/lua/Game/Panels/Home.lua");
@@ -89,7 +89,7 @@ TEST_F(PackTest, RepackingGivesTheBytesOfAFreshPackAndTouchesOnlyWhatChanged) {
     EXPECT_FALSE(FolderExists(work / "package/toyraw"));
     EXPECT_TRUE(fs::remove(work / "package/mine.txt"));
 
-    ASSERT_EQ(Pack("fresh", "TZ=UTC-9"), "");
+    ASSERT_EQ(Pack("fresh", "JST-9"), "");
     EXPECT_TRUE(ReadFolder(work / "fresh") == ReadFolder(work / "package"));
 }
 

@@ -36,7 +36,8 @@ TEST_F(AssetsTest, ResourcesAreFoundByPathAndTypeAndNowhereElse) {
     package.Write("outside.txt", "no");
     EXPECT_EQ(LoadResource<TextAsset>("texts/pop")->Text(), "pop");
     EXPECT_EQ(LoadResource<AudioClip>("Texts/Pop")->Name(), "Pop");
-    for (const std::string& path : {std::string("Pop"), std::string("Texts"), std::string("../outside"), package / "outside"}) {
+    for (const std::string& path :
+         {std::string("Pop"), std::string("Texts"), std::string("../outside"), package / "outside"}) {
         EXPECT_FALSE(LoadResource<TextAsset>(path)) << path;
     }
     EXPECT_FALSE(LoadResource<GameObject>("Texts/Pop"));

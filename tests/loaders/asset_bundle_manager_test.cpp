@@ -10,7 +10,8 @@ namespace {
 class AssetBundleManagerTest : public LoaderTest {
 protected:
     AssetBundleManagerTest() {
-        for (const std::string name : {"toy/main", "toy/icons", "toy/comm", "toy/alone", "mainapp/comm", "top", "base"}) {
+        for (const std::string name :
+             {"toy/main", "toy/icons", "toy/comm", "toy/alone", "mainapp/comm", "top", "base"}) {
             package.WriteBundle(name + ".vantro3d", {{"Note.txt", "packaged"}});
         }
         WriteManifest("toy/toy", R"("main.vantro3d": ["comm.vantro3d", "lost.vantro3d", "icons.vantro3d"])");
@@ -31,8 +32,10 @@ protected:
 };
 
 TEST(BundleManifests, AreNamedAfterTheirFolder) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a/b/c.vantro3d", "a/b/b"}, {"a//c.vantro3d", "a/a"}, {"c.vantro3d", "StreamingAssets"}, {"/c", "StreamingAssets"}};
+    const std::pair<const char*, const char*> cases[] = {{"a/b/c.vantro3d", "a/b/b"},
+                                                         {"a//c.vantro3d", "a/a"},
+                                                         {"c.vantro3d", "StreamingAssets"},
+                                                         {"/c", "StreamingAssets"}};
     for (const auto& [bundle, manifest] : cases) EXPECT_EQ(BundleManifests::UrlFor(bundle), manifest);
 }
 

@@ -10,7 +10,8 @@ namespace {
 class AudioManagerTest : public LoaderTest {
 protected:
     AudioManagerTest() {
-        for (const char* name : {"pop", "song"}) package.Write(fmt::format("resources/Sounds/{}.wav", name), ToneFile(0.5f));
+        for (const char* name : {"pop", "song"})
+            package.Write(fmt::format("resources/Sounds/{}.wav", name), ToneFile(0.5f));
         manager.searchPath = "Sounds/";
     }
 

@@ -44,7 +44,7 @@ TEST_F(DynamicAssetTest, ShowsThePlaceholderAndThenOnlyTheLatestUrl) {
     EXPECT_EQ(image.GetSprite(), placeholder);
 
     dynamic.SetUrl("face.png");
-    Destroy(&dynamic);
+    DestroyImmediate(&dynamic);
     Settle();
     EXPECT_EQ(image.GetSprite(), placeholder);
 }

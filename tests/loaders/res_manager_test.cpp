@@ -57,7 +57,8 @@ TEST_F(ResManagerTest, LoadsEveryTypeFromThePackageAndFromTheResources) {
         EXPECT_EQ(Load("blob.bytes", AssetType::Bytes, path)->bytes, (Bytes{1, 0, 2}));
         manager.DisposeAll(true);
     }
-    EXPECT_THAT(*Load("art", AssetType::Sprites, Resources)->sprites, ElementsAre(testing::Key("a"), testing::Key("b")));
+    EXPECT_THAT(*Load("art", AssetType::Sprites, Resources)->sprites,
+                ElementsAre(testing::Key("a"), testing::Key("b")));
 }
 
 TEST_F(ResManagerTest, ChoosesAmongTheCopiesOfAFile) {
@@ -155,13 +156,12 @@ TEST_F(ResManagerTest, RequestsShareOneLoadAndWaitForASlot) {
 }
 
 TEST_F(ResManagerTest, ACallbackMayRaiseOrDispose) {
-    const std::function<void(AssetPointer)> callbacks[] = {
-        [](AssetPointer) { throw Error("oops"); },
-        [this](AssetPointer asset) { manager.DisposeAsset(*asset); },
-        [this](AssetPointer) {
-            manager.DisposeAll(true);
-            Ask("a");
-        }};
+    const std::function<void(AssetPointer)> callbacks[] = {[](AssetPointer) { throw Error("oops"); },
+                                                           [this](AssetPointer asset) { manager.DisposeAsset(*asset); },
+                                                           [this](AssetPointer) {
+                                                               manager.DisposeAll(true);
+                                                               Ask("a");
+                                                           }};
     package.Write("a", Png(1));
     manager.maxLoadingCount = 1;
     for (const auto& callback : callbacks) {

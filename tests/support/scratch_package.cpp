@@ -12,7 +12,10 @@
 namespace vantro {
 
 ScratchPackage::ScratchPackage() {
-    std::filesystem::copy(BuildPath("package/lua"), *this / "lua");
+    for (const std::string folder : {"lua", "resources/Shaders"}) {
+        CreateFolder(*this / folder);
+        std::filesystem::copy(BuildPath("package/" + folder), *this / folder, std::filesystem::copy_options::recursive);
+    }
     Service<Folders>().packaged = Path();
 }
 

@@ -1,5 +1,5 @@
-// A packaged folder of the test's own, in place of the built one. It starts with the built Lua bundles and nothing
-// else. Write its resources before the first one is loaded.
+// A packaged folder of the test's own, in place of the built one. It starts with only the built Lua bundles and
+// shaders. Write its resources before the first one is loaded.
 #pragma once
 
 #include <map>

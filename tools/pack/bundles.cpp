@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/package_layout.h"
+#include "engine/base/encoding.h"
 #include "engine/io/json.h"
 #include "pack/file_sets.h"
 
@@ -21,8 +22,8 @@ void AddBundle(FileSet& bundles, const std::string& path, FileSet assets, BuildC
 
 std::string LuaBundlePath(const std::string& folder) {
     std::string name = folder.empty() ? "lua" : "lua_" + folder;
-    for (char& c : name) c = c == '/' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return "lua/" + name + bundleExtension;
+    std::ranges::replace(name, '/', '_');
+    return "lua/" + ToLowerAscii(name) + bundleExtension;
 }
 
 bool NamesAssetOf(const FileSet& assets, const std::string& bundle) {

@@ -1,5 +1,5 @@
-// Loads bundles by their URL ("glimvat/slime_panels_main.vantro3d") with those that they depend on, a few at a time, and
-// keeps them until they are disposed. A copy in the writable folder wins over the packaged one.
+// Loads bundles by their URL ("glimvat/slime_panels_main.vantro3d") with those that they depend on, a few at a time,
+// and keeps them until they are disposed. A copy in the writable folder wins over the packaged one.
 //
 // Requests for one bundle share one load, and are answered from the newest to the oldest. Any callback may be empty. A
 // failure is not remembered.

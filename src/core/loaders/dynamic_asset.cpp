@@ -1,9 +1,9 @@
 #include "core/loaders/dynamic_asset.h"
 
-#include <cstring>
 #include <set>
 
 #include "core/loaders/sprite_atlas.h"
+#include "engine/base/encoding.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphic/image.h"
@@ -148,7 +148,8 @@ void DynamicAsset::ShowSprite() {
 Sprite* DynamicAsset::SpriteToShow() {
     const std::optional<SpriteMap>& frames = asset_->sprites;
     if (frames && !frameName_.empty() && frames->contains(frameName_)) return frames->at(frameName_);
-    return strcasestr(url_.c_str(), atlasExtension) ? nullptr : asset_->GetSprite();
+    const bool isAtlas = ToLowerAscii(url_).find(atlasExtension) != std::string::npos;
+    return isAtlas ? nullptr : asset_->GetSprite();
 }
 
 void DynamicAsset::RemoveSprite(bool disposeAsset) {

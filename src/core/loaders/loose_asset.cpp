@@ -6,19 +6,21 @@
 namespace vantro {
 
 void Describe(Description<AssetType>& type) {
-    type.Name("AssetType").Enumerators({{"Sprite", AssetType::Sprite},
-                                        {"Texture2D", AssetType::Texture2D},
-                                        {"Sprites", AssetType::Sprites},
-                                        {"AudioClip", AssetType::AudioClip},
-                                        {"Text", AssetType::Text},
-                                        {"Bytes", AssetType::Bytes}});
+    type.Name("AssetType")
+        .Enumerators({{"Sprite", AssetType::Sprite},
+                      {"Texture2D", AssetType::Texture2D},
+                      {"Sprites", AssetType::Sprites},
+                      {"AudioClip", AssetType::AudioClip},
+                      {"Text", AssetType::Text},
+                      {"Bytes", AssetType::Bytes}});
 }
 
 void Describe(Description<AssetPath>& type) {
-    type.Name("AssetPath").Enumerators({{"StreamingAssets", AssetPath::StreamingAssets},
-                                        {"Resources", AssetPath::Resources},
-                                        {"PersistentData", AssetPath::PersistentData},
-                                        {"TemporaryCache", AssetPath::TemporaryCache}});
+    type.Name("AssetPath")
+        .Enumerators({{"StreamingAssets", AssetPath::StreamingAssets},
+                      {"Resources", AssetPath::Resources},
+                      {"PersistentData", AssetPath::PersistentData},
+                      {"TemporaryCache", AssetPath::TemporaryCache}});
 }
 
 void LooseAsset::Describe(Description<LooseAsset>& type) {

@@ -182,7 +182,8 @@ void ResManager::DisposeAsset(const std::string& url, AssetPath path) {
 }
 
 void ResManager::DisposeAsset(const Texture2D* texture) {
-    const auto owner = std::ranges::find(loaded_, texture, [](const auto& entry) { return entry.second->texture.Get(); });
+    const auto owner =
+        std::ranges::find(loaded_, texture, [](const auto& entry) { return entry.second->texture.Get(); });
     if (texture && owner != loaded_.end()) DisposeEntry(owner->first);
 }
 

@@ -76,7 +76,8 @@ private:
     Task Load(Request request);
     void Report(const Request& request, bool succeeded);
     void LogLoadingCount() const;
-    Task LoadTexture(std::string url, std::function<void(Texture2D&)> onLoaded, bool readOnly, UrlCallback onLoadFailed);
+    Task LoadTexture(std::string url, std::function<void(Texture2D&)> onLoaded, bool readOnly,
+                     UrlCallback onLoadFailed);
     void DisposeEntry(std::string key);
 
     // By `Asset::Key`.

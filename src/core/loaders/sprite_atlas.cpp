@@ -25,7 +25,8 @@ Ref<Sprite> CutFrame(Texture2D& image, const pugi::xml_node& frame) {
 
     const float height = NumberOf(frame, "height");
     const float bottom = static_cast<float>(image.Height()) - height - NumberOf(frame, "y");
-    const Ref<Sprite> sprite = Create<Sprite>(image, Rect{NumberOf(frame, "x"), bottom, NumberOf(frame, "width"), height});
+    const Ref<Sprite> sprite =
+        Create<Sprite>(image, Rect{NumberOf(frame, "x"), bottom, NumberOf(frame, "width"), height});
     sprite->SetName(std::move(name));
     return sprite;
 }
@@ -34,8 +35,7 @@ Ref<Sprite> CutFrame(Texture2D& image, const pugi::xml_node& frame) {
 
 SpriteMap CutAtlas(Texture2D& image, std::string_view xml) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(xml.data(), xml.size());
+    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     if (!parsed) throw Error("The atlas is no XML: {}", parsed.description());
     const pugi::xml_node root = document.child("TextureAtlas");
     if (!root) throw Error("The atlas has no TextureAtlas");

@@ -5,6 +5,7 @@
 #include "core/lua/app_const.h"
 #include "core/util/data_paths.h"
 #include "engine/assets/text_asset.h"
+#include "engine/base/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 
@@ -12,11 +13,6 @@ namespace vantro {
 namespace {
 
 constexpr std::string_view bundleFolder = "lua/";
-
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return text;
-}
 
 std::string KeyOfBundle(std::string_view name) {
     const std::string_view extension = AppConst::extName;
@@ -27,7 +23,7 @@ std::string KeyOfBundle(std::string_view name) {
 
 std::string KeyOfFolder(std::string folder) {
     std::ranges::replace(folder, '/', '_');
-    return "lua_" + Lowered(std::move(folder));
+    return "lua_" + ToLowerAscii(folder);
 }
 
 }  // namespace
@@ -41,7 +37,7 @@ LuaLoader::~LuaLoader() {
 }
 
 void LuaLoader::AddBundle(const std::string& bundleName) {
-    const std::string name = Lowered(bundleName);
+    const std::string name = ToLowerAscii(bundleName);
     std::string path = DataPath() + name;
     if (!FileExists(path)) path = Service<Folders>().writable + "/" + name;
     if (!FileExists(path)) return;

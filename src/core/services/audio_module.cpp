@@ -15,7 +15,8 @@ void DescribePlaying(Description<AudioManager>& type) {
         .Defaults(1.0f, 0.0f, true);
     type.Method("PlaySoundEffect", Overload<void(AudioClip*, float, float)>(&Self::PlaySoundEffect))
         .Defaults(1.0f, 0.0f);
-    type.Method("PlayMusic", Overload<Self::MaybeText(const Self::MaybeText&, float, bool, bool, bool)>(&Self::PlayMusic))
+    type.Method("PlayMusic",
+                Overload<Self::MaybeText(const Self::MaybeText&, float, bool, bool, bool)>(&Self::PlayMusic))
         .Defaults(1.0f, true, false, true);
     type.Method("PlayMusic", Overload<Self::MaybeText(AudioClip*, float, bool, bool)>(&Self::PlayMusic))
         .Defaults(1.0f, true, false);

@@ -4,27 +4,19 @@
 #include <filesystem>
 
 #include "engine/assets/asset_library.h"
+#include "engine/base/encoding.h"
 #include "engine/scene/game_object.h"
 
 namespace vantro {
-namespace {
 
 namespace fs = std::filesystem;
-
-std::string Folded(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return folded;
-}
-
-}  // namespace
 
 AssetStore::AssetStore(std::vector<std::string> files, Reader read, Lookup lookup)
     : files_(std::move(files)), read_(std::move(read)) {
     std::ranges::sort(files_);
     const auto index = [this](fs::path name, size_t file) {
-        filesByName_.emplace(Folded(name.native()), file);
-        filesByName_.emplace(Folded(name.replace_extension().native()), file);
+        filesByName_.emplace(ToLowerAscii(name.native()), file);
+        filesByName_.emplace(ToLowerAscii(name.replace_extension().native()), file);
     };
     // Whole paths go in first, so that they win over a namesake in another folder.
     for (size_t i = 0; i < files_.size(); ++i) index(files_[i], i);
@@ -33,7 +25,7 @@ AssetStore::AssetStore(std::vector<std::string> files, Reader read, Lookup looku
 }
 
 const std::string* AssetStore::FindFile(std::string_view name, const Type& type) const {
-    const auto [first, last] = filesByName_.equal_range(Folded(name));
+    const auto [first, last] = filesByName_.equal_range(ToLowerAscii(name));
     for (auto entry = first; entry != last; ++entry) {
         if (Service<AssetDecoders>().Find(files_[entry->second], type)) return &files_[entry->second];
     }
@@ -47,10 +39,10 @@ Ref<Object> AssetStore::Load(std::string_view name, const Type& type) {
 
 std::vector<Ref<Object>> AssetStore::LoadAll(std::string_view name, const Type& type) {
     const std::string* named = FindFile(name, type);
-    const std::string folder = Folded(name) + (name.empty() || name.ends_with('/') ? "" : "/");
+    const std::string folder = ToLowerAscii(name) + (name.empty() || name.ends_with('/') ? "" : "/");
     std::vector<Ref<Object>> assets;
     for (const std::string& file : files_) {
-        if (&file != named && !Folded(file).starts_with(folder)) continue;
+        if (&file != named && !ToLowerAscii(file).starts_with(folder)) continue;
         if (Ref<Object> asset = LoadFile(file, type)) assets.push_back(std::move(asset));
     }
     return assets;

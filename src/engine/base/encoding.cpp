@@ -68,6 +68,14 @@ Bytes FromBase64(std::string_view text) {
     return bytes;
 }
 
+std::string ToLowerAscii(std::string_view text) {
+    std::string lowered(text);
+    for (char& letter : lowered) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return lowered;
+}
+
 std::string PercentDecode(std::string_view text) {
     std::string decoded;
     while (!text.empty()) {

@@ -15,6 +15,9 @@ std::string ToHex(ByteView bytes);
 std::string ToBase64(ByteView bytes);
 Bytes FromBase64(std::string_view text);
 
+// Only the letters A to Z change.
+std::string ToLowerAscii(std::string_view text);
+
 // "%20" gives a space. A "%" without two hex digits stands for itself.
 std::string PercentDecode(std::string_view text);
 
