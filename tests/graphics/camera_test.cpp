@@ -91,7 +91,8 @@ TEST_F(CameraTest, SkipsWhatIsOutOfSightAndSendsOnlyWhatChanged) {
 TEST_F(CameraTest, LightsReachTheirLayersFromTheFront) {
     const Ref<Material> matte = Plain(Color::white, "Standard");
     matte->SetFloat("_Glossiness", 0);
-    AddQuad(matte, {-1, -1, 1, 2});
+    Mesh& mesh = *AddQuad(matte, {-1, -1, 1, 2}).GetGameObject().RequireComponent<MeshFilter>().mesh;
+    mesh.SetColors(std::vector(4, green));  // A lit surface ignores them.
     AddQuad(matte, {0, -1, 1, 2}).GetGameObject().SetLayer(8);
     Service<Rendering>().ambientLight = blue;
     Light& sun = Spawn<Light>();

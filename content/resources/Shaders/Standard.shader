@@ -1,4 +1,4 @@
-// A plain, solid, lit surface.
+// A plain, solid, lit surface. It ignores vertex colours, which on a slime are not meant to be seen.
 @name Standard
 @color _Color 1 1 1 1
 @texture _MainTex white
@@ -28,7 +28,7 @@ varying vec4 tangent;
 void main() {
     position = WorldPosition();
     normal = normalize(uNormalMatrix * aNormal);
-    color = (VertexColor() * _Color).rgb;
+    color = (uTint * _Color).rgb;
     uv = Tile(aUv, _MainTexTiling);
 #ifdef BUMPED
     tangent = vec4(normalize(mat3(uModel) * aTangent.xyz), aTangent.w);
