@@ -25,9 +25,9 @@ struct RunningTask {
     void Resume() {
         std::optional<Wait> next;
         executing = true;
-        Guarded([&] { next = task.Advance(ended); });
+        const bool failed = !Guarded([&] { next = task.Advance(ended); });
         executing = false;
-        if (!next || ended) return End();
+        if (failed || !next || ended) return End();
         wait = *next;
         waitedFrom = Now();
         waitedInFrame = Service<Clock>().FrameCount();
