@@ -3,6 +3,7 @@
 #include "core/lua/app_const.h"
 #include "core/lua/lua_animator_component.h"
 #include "core/lua/lua_behaviour.h"
+#include "core/lua/lua_collision_components.h"
 #include "core/lua/lua_helper.h"
 #include "core/lua/lua_manager.h"
 #include "engine/reflect/registry.h"
@@ -11,6 +12,7 @@ namespace vantro {
 
 void RegisterLuaHost(Registry& registry) {
     registry.Add<AppConst, Config, LuaManager, LuaHelper, AssetsRef>();
+    registry.Add<LuaCollision2DComponent, LuaCollision3DComponent>();
     registry.Add<LuaBehaviour, LuaComponent, LuaAnimatorComponent>();
 }
 

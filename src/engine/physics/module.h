@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantro {
+
+class Registry;
+
+void RegisterPhysics(Registry& registry);
+
+}  // namespace vantro
