@@ -12,6 +12,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/io/zip.h"
+#include "engine/java/java_bridge.h"
 #include "engine/scene/scene_manager.h"
 
 namespace vantro {
@@ -55,6 +56,7 @@ App::App(Options options) : options_(std::move(options)), pendingLink_(options_.
     engine_.Provide<Profile>(options_.profile);
     engine_.Provide<Screen>(options_.screen);
     engine_.Provide<Folders>(options_.packageFolder, options_.dataFolder);
+    Service<JavaSettings>().classPath = options_.javaClasspath;
     if (options_.seed) engine_.Provide<Random>(*options_.seed);
     Service<Clock>().targetFrameRate = frameRate;
     RegisterEverything();

@@ -14,6 +14,7 @@
 #include "engine/graphics/module.h"
 #include "engine/graphics/sorting_layers.h"
 #include "engine/input/module.h"
+#include "engine/physics/module.h"
 #include "engine/platform/module.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/layers.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/controls/module.h"
 #include "engine/ui/module.h"
 #include "engine/ui/tween/module.h"
+#include "sdk/module.h"
 #include "slime/records/module.h"
 #include "slime/simulation/module.h"
 
@@ -45,6 +47,7 @@ void RegisterEverything() {
     RegisterGraphics(registry);
     RegisterUiDrawing(registry);
     RegisterInput(registry);
+    RegisterPhysics(registry);
     RegisterGameUtils(registry);
     RegisterKeyValueStore(registry);
     RegisterSlimeRecords(registry);
@@ -59,6 +62,7 @@ void RegisterEverything() {
     RegisterLuaUi(registry);
     RegisterLoaders(registry);
     RegisterAudioManager(registry);
+    RegisterSdk(registry);
     RegisterSimulation(registry);
 }
 

@@ -1,0 +1,37 @@
+#include "sdk/hub/alert_texts.h"
+
+#include <sstream>
+
+#include "engine/assets/resources.h"
+#include "engine/base/profile.h"
+
+namespace vantro {
+
+void AlertTexts::SetLanguage(const std::string& language) {
+    if (!language.empty() && language == language_) return;
+    language_ = language;
+    texts_.clear();
+    const bool isChinese = language == "Chinese" || language == "ChineseSimplified" || language == "ChineseTraditional";
+    Ref<TextAsset> source = isChinese ? chinese : english;
+    if (!source) source = LoadResource<TextAsset>(isChinese ? "pluginmanager_zh" : "pluginmanager_en");
+    if (source) Load(source->Text());
+}
+
+std::string AlertTexts::GetLocalization(const std::string& key) {
+    if (texts_.empty()) SetLanguage(supportLocalization && Service<Profile>().IsChinese() ? "Chinese" : "English");
+    const auto found = texts_.find(key);
+    return found == texts_.end() ? "" : found->second;
+}
+
+// A text ends at the next "=", and nothing is trimmed.
+void AlertTexts::Load(const std::string& lines) {
+    std::istringstream stream(lines);
+    for (std::string line; std::getline(stream, line);) {
+        const size_t equals = line.find('=');
+        if (line.size() <= 1 || equals == std::string::npos) continue;
+        const std::string rest = line.substr(equals + 1);
+        texts_[line.substr(0, equals)] = rest.substr(0, rest.find('='));
+    }
+}
+
+}  // namespace vantro
