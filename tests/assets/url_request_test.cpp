@@ -1,6 +1,7 @@
 #include "engine/io/url_request.h"
 
 #include "engine/base/profile.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/io/files.h"
 #include "support/http_server.h"
 #include "support/lua.h"
@@ -103,6 +104,13 @@ TEST_F(UrlRequestTest, StreamsABodyWhileAnotherRequestHangs) {
     EXPECT_EQ(announced, std::ssize(body));
     EXPECT_THAT(request->Data(), IsEmpty());
     EXPECT_FALSE(hanging.Poll());
+}
+
+TEST_F(UrlRequestTest, AScriptReadsTheBodyAsATexture) {
+    WriteFile(package / "a.png", EncodePng({3, 2}));
+    SetGlobal("path", package / "a.png");
+    EXPECT_EQ(Eval<int>("GameUtils.ReadWWWFromFile(path).texture.width"), 3);
+    RunLua("local lost = GameUtils.ReadWWWFromFile(path .. 'x') assert(lost.error and lost.texture == nil)");
 }
 
 TEST_F(UrlRequestTest, AScriptMayHoldOneUntilTheEngineEnds) {

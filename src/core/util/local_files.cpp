@@ -14,12 +14,12 @@ Ref<Texture2D> NewPlaceholder() {
     return Create<Texture2D>(2, 2, TextureFormat::Rgba32, true);
 }
 
+}  // namespace
+
 Ref<Texture2D> TextureOf(const UrlRequest& request) {
     const Ref<Texture2D> texture = NewPlaceholder();
     return texture->LoadImage(request.Data()) ? texture : nullptr;
 }
-
-}  // namespace
 
 std::shared_ptr<UrlRequest> ReadWWWFromFile(const std::string& fname) {
     const bool isUrl = fname.starts_with("File:") || fname.starts_with("jar:");

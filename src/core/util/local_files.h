@@ -14,6 +14,7 @@ namespace vantro {
 std::shared_ptr<UrlRequest> ReadWWWFromFile(const std::string& fname);
 
 // Empty or null when the file cannot be read.
+Ref<Texture2D> TextureOf(const UrlRequest& request);  // A new one each time; null unless the body is an image.
 Bytes ReadByteArrayFromFile(const std::string& fname);
 std::string ReadTextFromFile(const std::string& fname);
 Ref<Texture2D> ReadTextureFromFile(const std::string& fname);

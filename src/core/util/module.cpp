@@ -82,6 +82,7 @@ void AddDates(Description<GameUtils> type) {
 void RegisterGameUtils(Registry& registry) {
     registry.Add<GameUtils, CSV, DateTime>();
     for (const auto add : {&AddPaths, &AddFiles, &AddTextCodes, &AddDates}) add(registry.Extend<GameUtils>());
+    registry.Extend<UrlRequest>().Property("texture", &TextureOf);
 }
 
 }  // namespace vantro
