@@ -25,6 +25,7 @@
 #include "engine/ui/module.h"
 #include "engine/ui/tween/module.h"
 #include "sdk/module.h"
+#include "slime/hosts/module.h"
 #include "slime/records/module.h"
 #include "slime/simulation/module.h"
 
@@ -64,6 +65,7 @@ void RegisterEverything() {
     RegisterAudioManager(registry);
     RegisterSdk(registry);
     RegisterSimulation(registry);
+    RegisterSlimeHosts(registry);
 }
 
 }  // namespace vantro

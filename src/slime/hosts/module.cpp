@@ -1,0 +1,17 @@
+#include "slime/hosts/module.h"
+
+#include "engine/reflect/registry.h"
+#include "slime/hosts/create_element.h"
+#include "slime/hosts/slime_core.h"
+#include "slime/hosts/slime_data_source.h"
+#include "slime/hosts/slime_demo.h"
+#include "slime/hosts/slime_render_texture.h"
+#include "slime/hosts/slimer.h"
+
+namespace vantro {
+
+void RegisterSlimeHosts(Registry& registry) {
+    registry.Add<SlimeHost, SlimeCore, SlimeDataSource, SlimeDemo, SlimeRenderTexture, Slimer, CreateElement>();
+}
+
+}  // namespace vantro
