@@ -66,7 +66,8 @@ TEST_F(SlimeCoreTest, AJoltOrLeftShiftShakesItButATiltDoesNot) {
 }
 
 TEST_F(SlimeCoreTest, SoundsFollowTheFinger) {
-    for (AudioSource* source : {slime.audioSlimeMove, slime.audioSlimeStart, slime.audioSlimeStop}) GiveClip(source, 0.2f);
+    for (AudioSource* source : {slime.audioSlimeMove, slime.audioSlimeStart, slime.audioSlimeStop})
+        GiveClip(source, 0.2f);
     slime.audioSlimeStart->SetVolume(0.5f);
     slime.isStartAudioPlaying = true;
     slime.movementSoundDecayDuration = 0.5f;
