@@ -12,9 +12,9 @@ namespace vantro {
 
 // The finished request. It never raises an error: a failure is in the request's error text.
 std::shared_ptr<UrlRequest> ReadWWWFromFile(const std::string& fname);
+Ref<Texture2D> TextureOf(const UrlRequest& request);  // A new one each time; null unless the body is an image.
 
 // Empty or null when the file cannot be read.
-Ref<Texture2D> TextureOf(const UrlRequest& request);  // A new one each time; null unless the body is an image.
 Bytes ReadByteArrayFromFile(const std::string& fname);
 std::string ReadTextFromFile(const std::string& fname);
 Ref<Texture2D> ReadTextureFromFile(const std::string& fname);
