@@ -29,7 +29,8 @@ void PlainSoftBodyStep(benchmark::State& state) {
 BENCHMARK(SoftBodyStep)->Arg(41)->Arg(81)->Arg(161);
 BENCHMARK(PlainSoftBodyStep)->Arg(41);
 const Comparison step("SoftBodyStep/41", "PlainSoftBodyStep/41", 0.45);
-// The targets are the ratios of the vertex counts.
+// The targets are the ratios of the vertex counts. Springs, most of the work, grow a little faster (4.0 and 16.0
+// times), as a larger sheet has less border.
 const Comparison growthTo81("SoftBodyStep/81", "SoftBodyStep/41", 3.9);
 const Comparison growthTo161("SoftBodyStep/161", "SoftBodyStep/41", 15.4);
 

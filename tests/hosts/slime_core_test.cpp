@@ -6,6 +6,7 @@
 #include "host_fixture.h"
 #include "slime/hosts/slime_data_source.h"
 #include "slime/hosts/slime_render_texture.h"
+#include "support/scratch_package.h"
 
 namespace vantro {
 namespace {
@@ -197,12 +198,24 @@ TEST_F(SlimeCoreTest, ADescriptionRebuildsItAndCanBeAppliedAgain) {
     Step();
 }
 
-TEST_F(SlimeCoreTest, ASoundThatCannotBeLoadedLeavesItsSourceSilent) {
-    GiveClip(slime.audioSlimeStart, 0.1f);
-    slime.ChangeAudio(slime.audioSlimeStart, "mainapp/none.vantro3d", "Start", 1, 1);
-    EXPECT_EQ(slime.audioSlimeStart->Clip(), nullptr);
+TEST_F(SlimeCoreTest, ASoundComesFromItsBundleWithItsLevelsOrStaysSilent) {
+    const ScratchPackage package;
+    package.WriteBundle("toy/toy", {{"AssetBundleManifest.manifest", R"({"dependencies": {}})"}});
+    package.WriteBundle("toy/sounds.vantro3d", {{"Start.wav", ToneFile(0.1f)}});
+    GiveClip(slime.audioSlimeMove, 0.1f);
+    slime.ChangeAudio(slime.audioSlimeMove, "toy/none.vantro3d", "Move", 1, 1);
+    slime.ChangeAudio(slime.audioSlimeStop, "toy/sounds.vantro3d", "Stop", 1, 1);
+    slime.ChangeAudio(slime.audioSlimeStart, "toy/sounds.vantro3d", "Start", 2, 0.1f);
+    slime.isStartAudioPlaying = true;
+    slime.Create();
     Step(20);
     EXPECT_THAT(TakeLog(), Contains("LoadAsset Failed"));
+    EXPECT_FALSE(slime.audioSlimeMove->Clip() || slime.audioSlimeStop->Clip());
+
+    Touch(Action::Down, {0, 0});
+    EXPECT_TRUE(slime.audioSlimeStart->IsPlaying());
+    EXPECT_NEAR(slime.audioSlimeStart->Volume(), 0.1f, 0.02f);
+    EXPECT_NEAR(slime.audioSlimeStart->Pitch(), 2, 0.3f);
 }
 
 TEST_F(SlimeCoreTest, WorksWithoutItsRigAndOffScreen) {
