@@ -14,6 +14,9 @@ void AssetsRef::Describe(Description<AssetsRef>& type) {
     type.Constructor<>();
     type.Field("luaComps", &AssetsRef::luaComps);
     type.Field("gameObjects", &AssetsRef::gameObjects);
+    type.Field("textures", &AssetsRef::textures);
+    type.Field("materials", &AssetsRef::materials);
+    type.Field("sprites", &AssetsRef::sprites);
     type.Field("audioClips", &AssetsRef::audioClips);
     type.Field("textAssets", &AssetsRef::textAssets);
     type.Field("values", &AssetsRef::values);

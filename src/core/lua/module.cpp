@@ -6,6 +6,7 @@
 #include "core/lua/lua_collision_components.h"
 #include "core/lua/lua_helper.h"
 #include "core/lua/lua_manager.h"
+#include "core/lua/lua_render_component.h"
 #include "engine/reflect/registry.h"
 
 namespace vantro {
@@ -13,7 +14,7 @@ namespace vantro {
 void RegisterLuaHost(Registry& registry) {
     registry.Add<AppConst, Config, LuaManager, LuaHelper, AssetsRef>();
     registry.Add<LuaCollision2DComponent, LuaCollision3DComponent>();
-    registry.Add<LuaBehaviour, LuaComponent, LuaAnimatorComponent>();
+    registry.Add<LuaBehaviour, LuaComponent, LuaAnimatorComponent, LuaRenderComponent>();
 }
 
 }  // namespace vantro

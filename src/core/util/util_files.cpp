@@ -1,0 +1,54 @@
+#include "core/util/util_files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/digest.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+
+namespace vantro {
+
+std::string Md5File(const std::string& path) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
+    if (!file) throw Error("Cannot open {}: {}", path, std::strerror(errno));
+
+    constexpr size_t pieceSize = size_t{1} << 16;
+    Bytes piece(pieceSize);
+    Digest digest(Digest::Algorithm::Md5);
+    while (const size_t count = std::fread(piece.data(), 1, piece.size(), file.get())) digest.Add({piece.data(), count});
+    if (!std::ferror(file.get())) return digest.Finish();
+    LogInfo("md5file() fail, error:{}", std::strerror(errno));
+    return "";
+}
+
+std::string GetFileText(const std::string& path) {
+    try {
+        return ReadTextFile(path);
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+void DeleteFile(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) throw Error("Cannot delete {}: {}", path, std::strerror(errno));
+}
+
+void DeleteDirectory(const std::string& path, bool recursive) {
+    if (!FolderExists(path)) throw Error("Cannot delete {}: there is no such folder", path);
+    std::error_code error;
+    if (recursive) {
+        std::filesystem::remove_all(path, error);
+    } else {
+        std::filesystem::remove(path, error);
+    }
+    if (error) throw Error("Cannot delete {}: {}", path, error.message());
+}
+
+}  // namespace vantro
