@@ -5,6 +5,8 @@
 #include "core/lua/ui/module.h"
 #include "core/services/audio_module.h"
 #include "core/services/store_module.h"
+#include "core/util/util.h"
+#include "core/services/bus_and_pool_module.h"
 #include "core/util/math_module.h"
 #include "core/util/module.h"
 #include "core/util/scene_module.h"
@@ -64,6 +66,8 @@ void RegisterEverything() {
     RegisterLoaders(registry);
     RegisterAudioManager(registry);
     RegisterSdk(registry);
+    RegisterUtil(registry);
+    RegisterBusAndPool(registry);
     RegisterSimulation(registry);
     RegisterSlimeHosts(registry);
 }

@@ -15,7 +15,7 @@ Messenger& Bus() {
 // Scripts see the bus's methods as static ones.
 template <auto method, class... Rest>
 auto OnBus(const std::string& eventType, const Rest&... rest) {
-    return (Bus().*method)(eventType, rest...);
+    return std::invoke(method, Bus(), eventType, rest...);
 }
 
 }  // namespace
