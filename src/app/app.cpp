@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/editor.h"
 #include "app/registration.h"
 #include "core/lua/app_const.h"
 #include "engine/base/clock.h"
@@ -59,6 +60,7 @@ App::App(Options options) : options_(std::move(options)), pendingLink_(options_.
     Service<JavaSettings>().classPath = options_.javaClasspath;
     if (options_.seed) engine_.Provide<Random>(*options_.seed);
     Service<Clock>().targetFrameRate = frameRate;
+    if (options_.profile.IsEditor()) EnterEditMode();
     RegisterEverything();
 }
 

@@ -1,3 +1,4 @@
+#include "app/editor.h"
 #include "core/lua/app_const.h"
 #include "core/util/data_paths.h"
 #include "engine/assets/asset_bundle.h"
@@ -27,7 +28,8 @@ TEST_F(LuaHost, EachPlatformReadsItsOwnCopyOfAScenesScripts) {
     WriteBundle(packaged, "lua_game_panels", {{"Home", Panel("packaged")}});
     WriteBundle(writable, "lua_game_panels", {{"Home", Panel("writable")}});
     WriteTextFile(dataFolder / "sources/lua/Game/Panels/Home.lua", Panel("source"));
-    Service<ContentSources>().folders = {SourcePath("content"), dataFolder / "sources"};
+    EnterEditMode();
+    Service<ContentSources>().folders.push_back(dataFolder / "sources");
 
     const std::tuple<Platform, bool, const char*> cases[] = {{Platform::Desktop, true, "packaged"},
                                                              {Platform::Android, true, "writable"},

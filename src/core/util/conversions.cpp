@@ -1,26 +1,19 @@
 #include "core/util/conversions.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "engine/base/error.h"
+#include "engine/base/parse.h"
 
 namespace vantro {
 namespace {
 
 template <class Number>
 Number Parse(const std::string& text) {
-    constexpr char blanks[] = " \t\r\n";
-    std::string_view digits = text;
-    digits.remove_prefix(std::min(digits.find_first_not_of(blanks), digits.size()));
-    digits = digits.substr(0, digits.find_last_not_of(blanks) + 1);
-    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-
-    Number number{};
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-    if (error != std::errc() || end != digits.end()) throw Error("\"{}\" is not a number of this kind", text);
-    return number;
+    const std::optional<Number> number = ParseNumber<Number>(text);
+    if (!number) throw Error("\"{}\" is not a number of this kind", text);
+    return *number;
 }
 
 double NumberOf(const Value& value) {
