@@ -15,8 +15,9 @@ struct World : EngineTest {
 };
 
 std::string LoopAround(const char* expression) {
-    return fmt::format("local subject = subject return function() local last for _ = 1, {} do last = {} end return last end",
-                       callsInLoop, expression);
+    return fmt::format(
+        "local subject = subject return function() local last for _ = 1, {} do last = {} end return last end",
+        callsInLoop, expression);
 }
 
 int ReturnNumber(lua_State* lua) {

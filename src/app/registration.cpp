@@ -11,6 +11,7 @@
 #include "core/util/module.h"
 #include "core/util/scene_module.h"
 #include "core/util/screen_module.h"
+#include "core/util/util.h"
 #include "engine/assets/module.h"
 #include "engine/audio/module.h"
 #include "engine/graphics/module.h"

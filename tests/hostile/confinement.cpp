@@ -1,13 +1,13 @@
 #include "hostile/confinement.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <linux/landlock.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-#include <filesystem>
 
 #include "engine/io/files.h"
 

@@ -1,9 +1,9 @@
 // Plays a script that passes every kind of nonsense to every member of every registered class, one test to a class. A
 // call may fail, with an error that names the member and the script's line; it may not crash, hang or exhaust memory,
 // then or in the frames that follow. After a crash, the last line printed names the member.
-#include <unistd.h>
-
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "app/registration.h"
 #include "engine/base/profile.h"
@@ -179,7 +179,9 @@ private:
         for (const std::string& error : TakeUncaught()) ExpectNoExhaustion(error);
     }
 
-    void Call(const Member& method, const Values& arguments) { Use(IsVisible(method) ? "call" : "send", method, arguments); }
+    void Call(const Member& method, const Values& arguments) {
+        Use(IsVisible(method) ? "call" : "send", method, arguments);
+    }
 
     bool Use(const char* how, const Member& member, Values arguments) {
         ReviveHost();
@@ -190,7 +192,7 @@ private:
         if (error.empty()) return true;
         SCOPED_TRACE(member.FullName() + " with " + Show(arguments.back()).substr(0, 80));
         ExpectNoExhaustion(error);
-        EXPECT_THAT(error, AnyOf(HasSubstr(member.name), HasSubstr("SendMessage")));
+        EXPECT_THAT(error, AnyOf(HasSubstr(member.name), HasSubstr("SendMessage"), HasSubstr(callbackFailure)));
         EXPECT_THAT(error, HasSubstr("hostile:"));
         return false;
     }
@@ -221,6 +223,9 @@ private:
 };
 
 TEST_P(HostileScript, CannotBreak) {
+    if (!std::ranges::all_of(Members(), &Member::isStatic) && MakeInstance(type_).IsNil()) {
+        fmt::print(stderr, "No instance can be made, so only the static members are tried\n");
+    }
     for (const Member* member : Members()) {
         fmt::print(stderr, "{}\n", member->FullName());
         if (member->kind != MemberKind::Method) TryProperty(*member);

@@ -74,6 +74,7 @@ Value Poisoned(Value record, double number, int depth = 0) {
 }
 
 Values ExtremesOfKind(const Shape& shape) {
+    const std::string failing = fmt::format("function() error('{}') end", callbackFailure);
     Values values;
     switch (shape.kind) {
         case Kind::Bool:
@@ -101,9 +102,9 @@ Values ExtremesOfKind(const Shape& shape) {
         case Kind::Map:
             return {Value(Value::Entries())};
         case Kind::Function:
-            return RunLua("return function() error('hostile') end, function() return {} end");
+            return RunLua("return " + failing + ", function() return {} end");
         case Kind::Table:
-            return RunLua("return {1, {}, x = print}, setmetatable({}, {__index = function() error('hostile') end})");
+            return RunLua("return {1, {}, x = print}, setmetatable({}, {__index = " + failing + "})");
         case Kind::Type:
             return {Value(&TypeOf<Object>()), Value(&TypeOf<Component>()), Value(&TypeOf<Vector3>())};
         default:
@@ -172,7 +173,8 @@ Values Strangers() {
     GameObject& doomed = GameObject::New("Doomed");
     SetGlobal("doomed", doomed);
     DestroyImmediate(&doomed);
-    return RunLua("return nil, true, 0/0, 1e300, 'text', {}, print, doomed, VantroEngine.GameObject(), VantroEngine.Rect()");
+    return RunLua(
+        "return nil, true, 0/0, 1e300, 'text', {}, print, doomed, VantroEngine.GameObject(), VantroEngine.Rect()");
 }
 
 }  // namespace vantro

@@ -10,6 +10,9 @@ namespace vantro {
 
 class Transform;
 
+// What the hostile functions and tables raise.
+inline constexpr char callbackFailure[] = "The callback fails";
+
 // Nil when there is no way to make one. A component is added to a new object below `parent`.
 Value MakeInstance(const Type& type, Transform* parent = nullptr, bool active = true);
 

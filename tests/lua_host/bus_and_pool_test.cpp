@@ -12,8 +12,9 @@ using ObjectPool = EngineTest;
 
 TEST_F(MessageBus, CallsTheHandlersListedWhenTheDispatchBegan) {
     SetGlobal("own", Spawn<MessengerBehaviour>());
-    for (const char* bus : {"Messenger", "setmetatable({}, {__index = function(_, name)"
-                                         "    return function(...) return own[name](own, ...) end end})"}) {
+    for (const char* bus : {"Messenger",
+                            "setmetatable({}, {__index = function(_, name)"
+                            "    return function(...) return own[name](own, ...) end end})"}) {
         RunLua(std::string("local Bus = ") + bus + R"(
             local function a() print("a") end
             local function b() print("b") Bus.RemoveListener("go", b) Bus.RemoveListener("go", a) end

@@ -18,6 +18,7 @@ protected:
     HostTest() {
         Service<Folders>().packaged = packaged;
         CopyBuiltBundlesTo(packaged);
+        std::filesystem::create_directory_symlink(BuildPath("package/resources"), packaged + "/resources");
     }
 
     static void CopyBuiltBundlesTo(const std::string& folder) {

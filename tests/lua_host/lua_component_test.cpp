@@ -24,9 +24,9 @@ TEST_F(LuaBridge, AnInstanceHearsOfItsComponentsWholeLife) {
     RunLua("script:CallLuaFun('Wave') script:CallLuaFun(script.gameObject) script:CSCallLuaFun('link')");
     DestroyImmediate(&script);
     EXPECT_THAT(TakeCalls(),
-                ElementsAre("Awake Panel (VantroEngine.GameObject) nil", "OnEnable", "Start", "OnApplicationFocus false",
-                            "OnApplicationPause true", "Wave", "OnClickItem Panel (VantroEngine.GameObject)",
-                            "OnCSCall link", "OnDisable", "OnDestroy"));
+                ElementsAre("Awake Panel (VantroEngine.GameObject) nil", "OnEnable", "Start",
+                            "OnApplicationFocus false", "OnApplicationPause true", "Wave",
+                            "OnClickItem Panel (VantroEngine.GameObject)", "OnCSCall link", "OnDisable", "OnDestroy"));
 }
 
 TEST_F(LuaBridge, WhatTheScriptYieldsDecidesTheTable) {
@@ -93,8 +93,9 @@ TEST_F(LuaBridge, ScenesAndCopiesHandTheirOwnReferencesToScriptsThatFindEachOthe
 }
 
 TEST_F(LuaBridge, ABehaviourCallsTheGlobalTableNamedAfterItsFile) {
-    DefineModule("Panels/Home", "Home = setmetatable({}, {__index = function(_, name)"
-                                "    return function(...) print(name, ...) end end})");
+    DefineModule("Panels/Home",
+                 "Home = setmetatable({}, {__index = function(_, name)"
+                 "    return function(...) print(name, ...) end end})");
     LuaBehaviour& script = AddScript<LuaBehaviour>(GameObject::New("Panel"), "Panels/Home");
     Step();
     Service<Scene>().NotifyPause(true);
@@ -120,8 +121,9 @@ TEST_F(LuaBridge, AnimatorsAndCamerasReachTheirForwarders) {
     TakeCalls();
 
     Service<Frame>().Run(frameTime);
-    EXPECT_THAT(TakeCalls(), ElementsAre("OnAnimatorMove", "OnAnimatorIK 0", "OnPreCull", "OnPreRender", "OnRenderObject",
-                                         "OnPostRender", testing::MatchesRegex("OnRenderImage.*RenderTexture.*RenderTexture.")));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("OnAnimatorMove", "OnAnimatorIK 0", "OnPreCull", "OnPreRender", "OnRenderObject",
+                            "OnPostRender", testing::MatchesRegex("OnRenderImage.*RenderTexture.*RenderTexture.")));
 }
 
 }  // namespace

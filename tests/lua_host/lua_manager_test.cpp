@@ -3,8 +3,8 @@
 #include "core/util/data_paths.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/base/profile.h"
-#include "engine/scene/scene_file.h"
 #include "engine/reflect/registry.h"
+#include "engine/scene/scene_file.h"
 #include "lua_host/host_test.h"
 
 namespace vantro {
@@ -114,8 +114,9 @@ TEST_F(LuaHost, TheConfigurationIsReplacedWholeOrNotAtAll) {
 }
 
 TEST_F(LuaHost, AScriptMayCloseItsOwnHostAndRunOnToItsEnd) {
-    const std::string close = "local host = Halvork.LuaManager.Instance; local state = host.Lua; host:Close() "
-                              "host:DoLuaString('error()') VantroEngine.Object.Destroy(host.gameObject) print('end')";
+    const std::string close =
+        "local host = Halvork.LuaManager.Instance; local state = host.Lua; host:Close() "
+        "host:DoLuaString('error()') VantroEngine.Object.Destroy(host.gameObject) print('end')";
     for (const char* place : {"{}", "Thread.Start(function() Thread.WaitFrames(1) {} Thread.WaitFrames(1) error() end)",
                               "UpdateBeat:AddListener(function() {} end) UpdateBeat:AddListener(error)"}) {
         RunLua(fmt::format(fmt::runtime(place), close));

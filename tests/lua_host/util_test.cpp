@@ -33,7 +33,8 @@ TEST_F(ScriptUtil, ConvertsValues) {
              "Util.Int(2.5) == 2 and Util.Int(3.5) == 4 and Util.Int(' -12 ') == -12 and Util.Int(true) == 1",
              "Util.Long('9007199254740993') == 9007199254740993LL",
              "not pcall(Util.Int, '1.5') and not pcall(Util.Int, 2^31) and not pcall(Util.Long, 0/0)",
-             "('%.3f %.3f %.3f'):format(Util.Float(0.125), Util.Float('0.375'), Util.Float(1.005)) == '0.120 0.380 1.000'",
+             "('%.3f %.3f %.3f'):format(Util.Float(0.125), Util.Float('0.375'), Util.Float(1.005)) == '0.120 0.380 "
+             "1.000'",
              "Util.Uid('a_b_c') == 'c' and Util.Uid('abc') == 'abc' and Util.Uid('abc_') == ''",
              "Util.md5('abc') == '900150983cd24fb0d6963f7d28e17f72'",
              "#Util.GUID() == 36 and Util.GetTimeString() == '1234'",

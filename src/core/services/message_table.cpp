@@ -55,8 +55,8 @@ void MessageTable::OnListenerRemoving(const std::string& eventType, const Functi
     if (!HasEventListener(eventType)) return;
     const std::vector<Function>& handlers = eventTable_.at(eventType);
     if (handlers.empty()) {
-        throw ListenerException("Attempting to remove listener with for event type \"{}\" but current listener is null.",
-                                eventType);
+        throw ListenerException(
+            "Attempting to remove listener with for event type \"{}\" but current listener is null.", eventType);
     }
     if (SignatureOf(handlers.front()) == SignatureOf(listenerBeingRemoved)) return;
     throw ListenerException(

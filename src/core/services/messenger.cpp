@@ -32,8 +32,10 @@ Messenger::Messenger() {
 void Messenger::Describe(Description<Messenger>& type) {
     type.Name("Messenger");
     type.StaticProperty(
-        "eventTable", [] { return Bus().EventTable(); }, [](Entries entries) { Bus().SetEventTable(std::move(entries)); });
-    type.StaticField("permanentMessages", []() -> auto& { return Bus().permanentMessages; });
+        "eventTable", [] { return Bus().EventTable(); },
+        [](Entries entries) { Bus().SetEventTable(std::move(entries)); });
+    type.StaticField(
+        "permanentMessages", []() -> auto& { return Bus().permanentMessages; });
     type.StaticMethod("AddListener", &OnBus<&Messenger::AddListener, Function>);
     type.StaticMethod("RemoveListener", &OnBus<&Messenger::RemoveListener, Function>);
     type.StaticMethod("DispatchEvent", [](const std::string& eventType) { Bus().DispatchEvent(eventType); });
@@ -53,7 +55,8 @@ BroadcastException Messenger::CreateBroadcastSignatureException(const std::strin
 }
 
 void Messenger::Cleanup() {
-    std::erase_if(eventTable_, [&](const auto& entry) { return std::ranges::count(permanentMessages, entry.first) == 0; });
+    std::erase_if(eventTable_,
+                  [&](const auto& entry) { return std::ranges::count(permanentMessages, entry.first) == 0; });
 }
 
 void Messenger::PrintEventTable() const {

@@ -15,7 +15,8 @@ public:
         type.Method("AddListener", &MessengerBehaviour::AddListener);
         type.Method("RemoveListener", &MessengerBehaviour::RemoveListener);
         type.Method("RemoveAllListeners", &MessengerBehaviour::RemoveAllListeners);
-        type.Method("DispatchEvent", [](MessengerBehaviour& self, const std::string& name) { self.DispatchEvent(name); });
+        type.Method("DispatchEvent",
+                    [](MessengerBehaviour& self, const std::string& name) { self.DispatchEvent(name); });
         type.Method("HasEventListener", &MessengerBehaviour::HasEventListener);
     }
 

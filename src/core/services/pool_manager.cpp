@@ -17,7 +17,8 @@ void PoolManager::Describe(Description<PoolManager>& type) {
     type.Name("PoolManager").Base<Component>();
     type.StaticField("Instance", &Instance);
     type.Method("Init", [](PoolManager& self, Transform& original, int size) { self.Init(original, size); });
-    type.Method("Init", [](PoolManager& self, GameObject& original, int size) { self.Init(original.GetTransform(), size); });
+    type.Method("Init",
+                [](PoolManager& self, GameObject& original, int size) { self.Init(original.GetTransform(), size); });
     type.Method("Get", [](PoolManager& self, Transform& original) { return &self.Get(original); });
     type.Method("Get", [](PoolManager& self, GameObject& original) { return &self.Get(original.GetTransform()); });
     type.Method("BackToPool", Overload<void(std::string, Transform&)>(&PoolManager::BackToPool));

@@ -43,14 +43,17 @@ void DescribeValues(Description<Util>& type) {
     type.StaticMethod("GUID", [] { return Guid::New().ToString(); });
     type.StaticMethod("GetTimeString", &GetTimeString);
     type.StaticMethod("md5", [](const Bytes& source) { return Md5Hex(source); });
-    type.StaticMethod("ColorFromHex", [](const std::string& hex) { return ParseHtmlColor("#" + hex).value_or(Color()); });
+    type.StaticMethod("ColorFromHex",
+                      [](const std::string& hex) { return ParseHtmlColor("#" + hex).value_or(Color()); });
 }
 
 void DescribeObjects(Description<Util>& type) {
     type.StaticMethod("Child", &Child);
-    type.StaticMethod("Child", [](GameObject& go, std::string_view subnode) { return Child(go.GetTransform(), subnode); });
+    type.StaticMethod("Child",
+                      [](GameObject& go, std::string_view subnode) { return Child(go.GetTransform(), subnode); });
     type.StaticMethod("Peer", &Peer);
-    type.StaticMethod("Peer", [](GameObject& go, std::string_view subnode) { return Peer(go.GetTransform(), subnode); });
+    type.StaticMethod("Peer",
+                      [](GameObject& go, std::string_view subnode) { return Peer(go.GetTransform(), subnode); });
     type.StaticMethod("Enable", [](Component& component, bool enable) { component.SetEnabled(enable); });
     type.StaticMethod("ClearChild", &ClearChild);
     type.StaticMethod("ClearEvents", &ClearEvents);

@@ -1,12 +1,12 @@
 #include "core/util/util_files.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 #include "engine/base/digest.h"
 #include "engine/base/error.h"
@@ -22,7 +22,8 @@ std::string Md5File(const std::string& path) {
     constexpr size_t pieceSize = size_t{1} << 16;
     Bytes piece(pieceSize);
     Digest digest(Digest::Algorithm::Md5);
-    while (const size_t count = std::fread(piece.data(), 1, piece.size(), file.get())) digest.Add({piece.data(), count});
+    while (const size_t count = std::fread(piece.data(), 1, piece.size(), file.get()))
+        digest.Add({piece.data(), count});
     if (!std::ferror(file.get())) return digest.Finish();
     LogInfo("md5file() fail, error:{}", std::strerror(errno));
     return "";

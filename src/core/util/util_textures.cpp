@@ -10,7 +10,8 @@ namespace vantro {
 
 Ref<Texture2D> RenderTextureToTexture2D(RenderTexture* rt, const Rect& rect) {
     if (!rt) return nullptr;
-    auto texture = Create<Texture2D>(TruncateToInt(rect.width), TruncateToInt(rect.height), TextureFormat::Rgba32, false);
+    auto texture =
+        Create<Texture2D>(TruncateToInt(rect.width), TruncateToInt(rect.height), TextureFormat::Rgba32, false);
     const ActiveTarget active(rt);
     texture->ReadPixels(rect);
     texture->Apply();
