@@ -7,6 +7,7 @@
 #include "core/services/store_module.h"
 #include "core/util/util.h"
 #include "core/services/bus_and_pool_module.h"
+#include "core/services/store_module.h"
 #include "core/util/math_module.h"
 #include "core/util/module.h"
 #include "core/util/scene_module.h"
