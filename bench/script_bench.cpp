@@ -39,7 +39,8 @@ void LuaBareCall(benchmark::State& state) {
 
 void RunBound(benchmark::State& state, const char* expression) {
     const World world;
-    SetGlobal("subject", GameObject::New("Subject").GetTransform());
+    // Below a parent, where the members that are measured have next to nothing to do themselves.
+    SetGlobal("subject", GameObject::New("Subject", &GameObject::New("Parent").GetTransform()).GetTransform());
     const Function loop = FromValue<Function>(RunLua(LoopAround(expression)).at(0));
     for (auto _ : state) loop->Call({});
 }

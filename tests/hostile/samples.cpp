@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/package_layout.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "engine/base/guid.h"
 #include "engine/scene/game_object.h"
+#include "engine/script/script_event.h"
 #include "support/lua.h"
 
 namespace vantro {
@@ -58,6 +64,25 @@ Value MakeComponent(const Type& type, Transform* parent, bool active) {
     if (type.create) return Attempt([&] { return ToValue(object.AddComponent(type)); });
     for (const Type* derived : Service<Registry>().Types()) {
         if (derived->create && derived->IsA(type)) return MakeComponent(*derived, parent, active);
+    }
+    return {};
+}
+
+// What no script can construct, because it comes from a file or from reading an event.
+Value MakeUnconstructible(const Type& type) {
+    if (&type == &TypeOf<TextAsset>()) return ToValue(Create<TextAsset>(Bytes{'a'}));
+    if (&type == &TypeOf<AssetBundle>()) {
+        return ToValue(
+            AssetBundle::LoadFromMemory(WriteZip({{bundleNameEntry, RandomBytes(8)}, {"Sample.txt", {'a'}}})));
+    }
+    if (&type == &TypeOf<ScriptEvent>()) {
+        const Type& button = Service<Registry>().Require("VantroEngine.Button");
+        return ToValue(ScriptEvent(MakeInstance(button), *button.Find("onClick")));
+    }
+    if (type.kind != Kind::Object) return {};
+    Resources& resources = Service<Resources>();
+    for (const std::string& file : resources.Files()) {
+        if (resources.FindFile(file, type)) return ToValue(resources.Load(file, type));
     }
     return {};
 }
@@ -125,7 +150,7 @@ Value MakeInstance(const Type& type, Transform* parent, bool active) {
     for (const NativeFunction* source : SourcesOf(type)) {
         if (Value made = ResultOf(*source); !made.IsNil()) return made;
     }
-    return type.create ? type.create() : Value();
+    return type.create ? type.create() : MakeUnconstructible(type);
 }
 
 Value Ordinary(const Shape& shape) {
