@@ -9,7 +9,8 @@ void Play(const Options& options) {
     App app(options);
     Window& window = Window::Open("Slime");
     app.OpenFirstScene();
-    window.Run();
+    while (window.RunFrame()) {
+    }
 }
 
 }  // namespace

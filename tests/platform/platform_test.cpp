@@ -62,7 +62,7 @@ TEST_F(DeviceEventsTest, LosingTheFocusLiftsEveryFinger) {
 
 TEST(FramePacerTest, KeepsItsBeatButDoesNotCatchUpAfterAStall) {
     const FramePacer::Time start;
-    FramePacer pacer(start);
+    FramePacer pacer;
     EXPECT_EQ(pacer.NextFrame(start + 5ms, 50), start + 20ms);
     EXPECT_EQ(pacer.NextFrame(start + 33ms, 50), start + 40ms);
     EXPECT_EQ(pacer.NextFrame(start + 500ms, 50), start + 500ms);

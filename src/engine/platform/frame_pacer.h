@@ -10,8 +10,6 @@ class FramePacer {
 public:
     using Time = std::chrono::steady_clock::time_point;
 
-    explicit FramePacer(Time start) : due_(start) {}
-
     // Counts from when the last frame was due, so that oversleeping does not add up; but time lost in a stall is not
     // made up for with a burst of frames.
     Time NextFrame(Time now, int framesPerSecond) {

@@ -1,7 +1,9 @@
 #include "engine/platform/window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -13,8 +15,6 @@
 #include "engine/base/profile.h"
 #include "engine/graphics/screen_target.h"
 #include "engine/platform/application.h"
-#include "engine/platform/device_events.h"
-#include "engine/platform/frame_pacer.h"
 #include "engine/scene/frame.h"
 
 namespace vantro {
@@ -78,29 +78,26 @@ Window& Window::Open(const std::string& title) {
 
 Window::Window(const std::string& title)
     : window_(MakeWindow(title), SDL_DestroyWindow),
-      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext),
+      events_(*window_) {
     if (!context_) throw Error("The graphics driver does not offer OpenGL ES 3.0: {}", SDL_GetError());
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &Service<Screen>().dpi, nullptr, nullptr);
     MeasureScreen();
 }
 
-void Window::Run() {
+bool Window::RunFrame() {
     using WallClock = std::chrono::steady_clock;
 
-    DeviceEvents events(*window_);
-    WallClock::time_point last = WallClock::now();
-    FramePacer pacer(last);
-    while (!Service<Application>().IsQuitting()) {
-        std::this_thread::sleep_until(pacer.NextFrame(WallClock::now(), FrameRate()));
-        events.Pump();
-        MeasureScreen();
+    std::this_thread::sleep_until(pacer_.NextFrame(WallClock::now(), FrameRate()));
+    events_.Pump();
+    MeasureScreen();
 
-        const WallClock::time_point now = WallClock::now();
-        const bool visible = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) == 0;
-        Service<Frame>().Run(std::chrono::duration<double>(now - last).count(), visible);
-        if (visible) Present();
-        last = now;
-    }
+    const FramePacer::Time now = WallClock::now();
+    const std::chrono::duration<double> interval = now - std::exchange(lastFrame_, now).value_or(now);
+    const bool visible = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) == 0;
+    Service<Frame>().Run(interval.count(), visible);
+    if (visible) Present();
+    return !Service<Application>().IsQuitting();
 }
 
 void Window::MeasureScreen() {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/gl_context.h"
+#include "engine/platform/device_events.h"
+#include "engine/platform/frame_pacer.h"
 
 struct SDL_Window;
 
@@ -18,8 +21,9 @@ public:
 
     explicit Window(const std::string& title);
 
-    // Runs frames on the wall clock until the window is closed or the application quits.
-    void Run();
+    // Waits until a frame is due by the wall clock, takes the window's events, runs the frame and shows it. False once
+    // the window has been closed or the application has quit.
+    bool RunFrame();
 
 private:
     struct Library {
@@ -36,6 +40,9 @@ private:
     Library library_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    DeviceEvents events_;
+    FramePacer pacer_;
+    std::optional<FramePacer::Time> lastFrame_;
 };
 
 }  // namespace vantro

@@ -1,0 +1,67 @@
+#include "engine/io/files.h"
+#include "support/engine_test.h"
+#include "support/process.h"
+
+namespace vantro {
+namespace {
+
+using Words = std::vector<std::string>;
+
+class CommandLineTest : public testing::Test {
+protected:
+    // With no display, and the user's data in the test's folder.
+    Words Command(const std::string& program, const Words& options, const std::string& display = "") {
+        Words command{"env",
+                      "-u",
+                      "SDL_VIDEODRIVER",
+                      "WAYLAND_DISPLAY=",
+                      "DISPLAY=" + display,
+                      "XDG_DATA_HOME=" + home.Path(),
+                      BuildPath("bin/" + program)};
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
+
+    static void ExpectRefusal(const Words& command, const std::string& reason) {
+        Process process(command);
+        EXPECT_THAT(process.Wait(), testing::AnyOf(1, 2)) << reason;
+        EXPECT_THAT(process.Errors(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(process.Errors(), '\n'), 1) << process.Errors();
+        EXPECT_EQ(process.Output(), "");
+    }
+
+    TemporaryFolder home;
+};
+
+TEST_F(CommandLineTest, ABadOptionGetsOneClearLine) {
+    const std::pair<Words, const char*> cases[] = {
+        {{"--colour"}, "--colour"},
+        {{"--seed"}, "--seed"},
+        {{"--seed", "1e3"}, "must be a whole number"},
+        {{"--platform", "toaster"}, "desktop, android, ios or editor"},
+        {{"--size", "540"}, "as in 540x960"},
+        {{"--size", "0x10"}, "--size \"0x10\""},
+        {{"--size", "90000x90000"}, "--size"},
+        {{"--object-store", "two\nlines"}, "must be a web address"},
+        {{"stray"}, "LINK \"stray\""},
+        {{"--package", home / "missing"}, "no packaged folder"},
+        {{"--data-dir", "/dev/null/slime"}, "/dev/null/slime"},
+        {{"--scene", "attic"}, "no scene \"attic\""},
+    };
+    for (const auto& [options, reason] : cases) ExpectRefusal(Command("slime-drive", options), reason);
+    ExpectRefusal(Command("slime", {"--size", "wide"}), "slime: --size");
+}
+
+TEST_F(CommandLineTest, WithoutADisplayTheToySaysWhatToDo) {
+    for (const char* display : {"", ":4093"}) ExpectRefusal(Command("slime", {}, display), "set DISPLAY");
+}
+
+TEST_F(CommandLineTest, ASceneFindsTheContentUnpackedInTheUsersFolder) {
+    Process drive(Command("slime-drive", {"--scene", "sandbox", "--platform", "android"}));
+    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
+    EXPECT_TRUE(FileExists(home / "slime/files/mainapp.txt"));
+    EXPECT_TRUE(FileExists(home / "slime/files/lua/lua.vantro3d"));
+}
+
+}  // namespace
+}  // namespace vantro
