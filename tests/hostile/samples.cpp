@@ -150,7 +150,7 @@ Value MakeInstance(const Type& type, Transform* parent, bool active) {
     for (const NativeFunction* source : SourcesOf(type)) {
         if (Value made = ResultOf(*source); !made.IsNil()) return made;
     }
-    return type.create ? type.create() : MakeUnconstructible(type);
+    return type.create ? type.create() : Attempt([&] { return MakeUnconstructible(type); });
 }
 
 Value Ordinary(const Shape& shape) {
