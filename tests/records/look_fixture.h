@@ -18,9 +18,12 @@ protected:
             package.Write("resources/Materials/" + name + ".material",
                           R"({"shader": "Shaders/Standard", "textures": {"_MainTex": "Textures/Swirl"}})");
         }
-        package.Write("resources/Materials-Low/Glossy.material", fmt::format(R"({{"renderQueue": {}}})", lowQualityQueue));
-        package.Write("resources/Meshes/Styro.template", R"({"name": "Styro", "components": [{"type": "MeshRenderer"}]})");
-        for (const std::string name : {"Move", "Start", "Stop"}) package.Write("resources/Audio/" + name + ".wav", ToneFile(0.1f));
+        package.Write("resources/Materials-Low/Glossy.material",
+                      fmt::format(R"({{"renderQueue": {}}})", lowQualityQueue));
+        package.Write("resources/Meshes/Styro.template",
+                      R"({"name": "Styro", "components": [{"type": "MeshRenderer"}]})");
+        for (const std::string name : {"Move", "Start", "Stop"})
+            package.Write("resources/Audio/" + name + ".wav", ToneFile(0.1f));
     }
 
     static void WritePicture(const std::string& path, int size) {

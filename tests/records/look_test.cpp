@@ -15,8 +15,8 @@ TEST_F(LookTest, ALightKeepsItsKindAndGetsAFittingIntensity) {
         LightType saved, actual;
         float intensity, distance, expected;
     } cases[] = {
-        {Point, Point, 3, 4, 3},           {Point, Directional, 1.2f, 4, 1.2f}, {Point, Directional, 1, 100, 0.5f},
-        {Point, Directional, 1, 0, 1.7f},  {Directional, Point, 19, 4, 0.5f},   {Directional, Point, 40, 4, 1},
+        {Point, Point, 3, 4, 3},          {Point, Directional, 1.2f, 4, 1.2f}, {Point, Directional, 1, 100, 0.5f},
+        {Point, Directional, 1, 0, 1.7f}, {Directional, Point, 19, 4, 0.5f},   {Directional, Point, 40, 4, 1},
         {Spot, Point, 3, 4, 3},
     };
     for (const auto& [saved, actual, intensity, distance, expected] : cases) {

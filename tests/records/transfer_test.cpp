@@ -16,7 +16,8 @@ class TransferTest : public LookTest {
 protected:
     template <class Host>
     Host& Stage() {
-        for (const std::string file : {"resources/Templates/SlimeStage.template", "resources/Templates/Slime.template"}) {
+        for (const std::string file :
+             {"resources/Templates/SlimeStage.template", "resources/Templates/Slime.template"}) {
             package.Write(file, ReadTextFile(BuildPath("package/" + file)));
         }
         AddSceneObjects(R"({"objects": [{"template": "Templates/SlimeStage"}, {"template": "Templates/Slime"}]})");

@@ -12,6 +12,7 @@ namespace vantro {
 
 void RegisterSlimeHosts(Registry& registry) {
     registry.Add<SlimeHost, SlimeCore, SlimeDataSource, SlimeDemo, SlimeRenderTexture, Slimer, CreateElement>();
+    registry.Extend<slime_impl::AudioData>().Method("Apply", &slime_impl::AudioData::Apply);
 }
 
 }  // namespace vantro
