@@ -3,6 +3,7 @@
 #include "core/util/data_paths.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/base/profile.h"
+#include "engine/io/zip.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/scene_file.h"
 #include "lua_host/host_test.h"
@@ -24,7 +25,7 @@ std::string Panel(const std::string& origin) {
 
 TEST_F(LuaHost, EachPlatformReadsItsOwnCopyOfAScenesScripts) {
     const std::string writable = Service<Folders>().writable;
-    CopyBuiltBundlesTo(writable);
+    ExtractZip(BuildPath("package/lua.zip"), writable);
     WriteBundle(packaged, "lua_game_panels", {{"Home", Panel("packaged")}});
     WriteBundle(writable, "lua_game_panels", {{"Home", Panel("writable")}});
     WriteTextFile(dataFolder / "sources/lua/Game/Panels/Home.lua", Panel("source"));

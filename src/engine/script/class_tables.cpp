@@ -14,6 +14,17 @@ constexpr int slotsToMakeTable = 16;
 constexpr std::pair<const char*, const char*> binaryOperators[] = {
     {"+", "__add"}, {"-", "__sub"}, {"*", "__mul"}, {"/", "__div"}, {"==", "__eq"}};
 
+// An instance's `__index`. Finding a method without leaving Lua saves a method call one of its two trips to C++.
+constexpr std::string_view indexSource = R"lua(
+    local members, get = ...
+    local type = type
+    return function(self, key)
+        local entry = members[key]
+        if type(entry) == "function" then return entry end
+        return get(self, key)
+    end
+)lua";
+
 const Type& NearestScripted(const Type& type) {
     return type.scripted || !type.base ? type : NearestScripted(*type.base);
 }
@@ -59,6 +70,8 @@ void ClassTables::Publish(lua_State* lua) {
     SetNative<&ShowValue>(vm_, lua, "__tostring");
     Seal(lua);
     classMetatable_ = Vm::Anchor(lua);
+    if (luaL_loadbuffer(lua, indexSource.data(), indexSource.size(), "=index") != 0) lua_error(lua);
+    makeIndex_ = Vm::Anchor(lua);
 
     // In order of name, a class comes before those nested in it.
     std::vector<const Type*> types = registry_.Types();
@@ -117,8 +130,12 @@ void ClassTables::MakeClass(lua_State* lua, const Type& type) {
 }
 
 void ClassTables::MakeMetatable(lua_State* lua, const Type& type) {
+    Vm::PushAnchored(lua, makeIndex_);
     PushMembers(lua, type);
-    SetNative<&GetOfInstance>(vm_, lua, "__index", 1);
+    PushMembers(lua, type);
+    vm_.PushNative<&GetOfInstance>(lua, 1);
+    lua_call(lua, 2, 1);
+    lua_setfield(lua, -2, "__index");
     PushMembers(lua, type);
     SetNative<&SetOfInstance>(vm_, lua, "__newindex", 1);
     SetNative<&ReleaseProxy>(vm_, lua, "__gc");

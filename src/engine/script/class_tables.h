@@ -49,6 +49,7 @@ private:
     Vm& vm_;
     const Registry& registry_;
     int classMetatable_ = LUA_NOREF;
+    int makeIndex_ = LUA_NOREF;
     std::unordered_map<const Type*, Anchors> anchors_;
     std::unordered_map<const void*, const Type*> typeOfTable_;
 };

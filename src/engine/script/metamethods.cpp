@@ -123,7 +123,7 @@ int CallWithStack(Vm& vm, lua_State* lua, const Member& member) {
 
 int GetOfInstance(Vm& vm, lua_State* lua) {
     PushEntryOfInstance(vm, lua);
-    return lua_isfunction(lua, -1) ? 1 : GetEntry(vm, lua, Proxied(vm, lua, owner));
+    return GetEntry(vm, lua, Proxied(vm, lua, owner));
 }
 
 int SetOfInstance(Vm& vm, lua_State* lua) {
