@@ -1,11 +1,10 @@
 #include "app/registration.h"
 
+#include "activities/sprites/module.h"
 #include "core/loaders/module.h"
 #include "core/lua/module.h"
 #include "core/lua/ui/module.h"
 #include "core/services/audio_module.h"
-#include "core/services/store_module.h"
-#include "core/util/util.h"
 #include "core/services/bus_and_pool_module.h"
 #include "core/services/store_module.h"
 #include "core/util/math_module.h"
@@ -68,6 +67,7 @@ void RegisterEverything() {
     RegisterLoaders(registry);
     RegisterAudioManager(registry);
     RegisterSdk(registry);
+    RegisterSprites(registry);
     RegisterUtil(registry);
     RegisterBusAndPool(registry);
     RegisterSimulation(registry);
