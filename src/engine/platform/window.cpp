@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/base/clock.h"
@@ -48,6 +50,19 @@ SDL_Window* MakeWindow(const std::string& title) {
     return window;
 }
 
+// Closing the display would unload the graphics driver, which leaks when it goes.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto list = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(list, &libraries);
+    for (const std::string& path : libraries) {
+        if (path.ends_with("_dri.so")) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
 
 Window::Library::Library() {
@@ -81,6 +96,7 @@ Window::Window(const std::string& title)
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext),
       events_(*window_) {
     if (!context_) throw Error("The graphics driver does not offer OpenGL ES 3.0: {}", SDL_GetError());
+    KeepDriverLoaded();
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &Service<Screen>().dpi, nullptr, nullptr);
     MeasureScreen();
 }
