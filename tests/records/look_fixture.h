@@ -22,7 +22,7 @@ protected:
                       fmt::format(R"({{"renderQueue": {}}})", lowQualityQueue));
         package.Write("resources/Meshes/Styro.template",
                       R"({"name": "Styro", "components": [{"type": "MeshRenderer"}]})");
-        for (const std::string name : {"Move", "Start", "Stop"})
+        for (const std::string name : {"Move", "Start", "Stop", "Bubble", "Pop", "Drip", "Pour"})
             package.Write("resources/Audio/" + name + ".wav", ToneFile(0.1f));
     }
 

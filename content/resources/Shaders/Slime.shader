@@ -1,0 +1,123 @@
+// A wet, slightly see-through mass. Light enters it, so its colour deepens in creases and dents instead of greying, and
+// it glows on the side away from the light. It ignores vertex colours.
+@name Slime
+@color _Color 1 1 1 1
+@texture _MainTex white
+@texture _DetailAlbedoMap grey
+@texture _BumpMap flat  // Alpha is 1 on crests and lower in valleys.
+@float _BumpScale 1
+@float _Metallic 0
+@float _Glossiness 0.85
+@texture _MetallicGlossMap white  // Metal in red and smoothness in alpha, in place of the two numbers above.
+@float _GlossMapScale 0.85
+@color _EmissionColor 0 0 0 1
+@texture _AirMap black  // Trapped bubbles, from the generator "specks".
+@float _Clarity 0.4     // From 0, putty, to 1, jelly.
+@float _BlendSrc 1
+@float _BlendDst 0
+@blend _BlendSrc _BlendDst Zero One
+@cull Off
+@keyword _DETAIL_MULX2
+@keyword _METALLICGLOSSMAP
+@keyword _EMISSION
+@keyword AIRY _AirMap
+@keyword FLAKES   // Green and blue of the metal map lean its flakes.
+@keyword CUTOUT   // Nothing is drawn where the main texture is clear.
+@keyword COAT     // A second layer, as opaque as its texture and colour say.
+@keyword STAIN    // The folds stay put while the main texture is scaled.
+
+varying vec4 uvs;      // Of the colours, and of the folds.
+varying vec3 surface;  // The tilt of the mesh, and how deep it is pressed in.
+flat varying vec3 keyColor;
+flat varying vec2 toKey;
+
+@vertex
+@include Lighting
+@include Studio
+
+void main() {
+    uvs = Tile(aUv, _MainTexTiling).xyxy;
+#ifdef STAIN
+    uvs.zw = aUv;
+#endif
+    surface = vec3(normalize(uNormalMatrix * aNormal).xy, aPosition.z);
+    keyColor = KeyLight(toKey);
+    gl_Position = ClipPosition();
+}
+
+@fragment
+@include Lighting
+@include Studio
+
+// Bubbles are seen through the surface, so they swim as it tilts. Each has a dark side, a bright rim and a glint.
+vec3 WithAir(vec3 color, vec2 tilt) {
+    vec3 air = texture(_AirMap, Tile(uvs.zw, _AirMapTiling) + tilt * 0.004).rgb;
+    vec2 ball = air.gb * 2.0 - 1.0;
+    float rim = dot(ball, ball);
+    float side = dot(ball, toKey);
+    vec2 fromGlint = ball - 0.45 * toKey;
+    float glint = max(1.0 - 7.0 * dot(fromGlint, fromGlint), 0.0);
+    vec3 bubble = mix(color, color * color * 0.85, clamp(rim * (0.5 + side), 0.0, 1.0));
+    bubble = mix(bubble, vec3(1.0), min(0.1 + rim * max(-side, 0.0) * 0.7 + glint, 1.0));
+    return mix(color, bubble, air.r * (0.45 + 0.55 * _Clarity));
+}
+
+void main() {
+    vec4 folds = texture(_BumpMap, uvs.zw);
+    float dent = smoothstep(0.0, 1.7, surface.z);
+    // A finger smooths out the folds under it.
+    float relief = _BumpScale * (1.0 - 0.6 * dent);
+    vec2 slope = surface.xy * 0.95 + (folds.xy * 2.0 - 1.0) * relief * 0.85;
+    vec2 tilt = slope * inversesqrt(1.0 + 0.6 * dot(slope, slope));
+    vec2 facing = InStudio(tilt, toKey);
+    float steepness = dot(tilt, tilt);
+
+    vec4 paint = texture(_MainTex, uvs.xy - tilt * 0.02 * _Clarity * _Clarity) * clamp(uTint * _Color, 0.0, 1.0);
+#ifdef CUTOUT
+    if (paint.a < 0.5) discard;
+#endif
+    vec3 albedo = paint.rgb;
+#ifdef _DETAIL_MULX2
+    albedo = min(albedo * 2.0 * texture(_DetailAlbedoMap, Tile(uvs.zw, _DetailAlbedoMapTiling)).rgb, 1.0);
+#endif
+
+    float metallic = _Metallic;
+    float smoothness = _Glossiness;
+#ifdef _METALLICGLOSSMAP
+    vec4 finish = texture(_MetallicGlossMap, Tile(uvs.zw, _MetallicGlossMapTiling));
+    metallic = finish.r;
+    smoothness = finish.a * _GlossMapScale;
+#endif
+
+    // Light that has gone further through the slime has been filtered by it more often.
+    float valley = 1.0 - folds.a;
+    float depth = 0.75 * valley * valley * min(relief, 1.0) + 0.75 * dent - 0.8 * facing.y * (1.0 - 0.6 * _Clarity);
+    vec3 deep = albedo * mix(albedo, vec3(1.0), 0.2) * 0.74;
+    vec3 color = max(mix(albedo, deep, clamp(depth + 0.2, -0.15, 1.35)), 0.0);
+    color += _Clarity * smoothstep(0.1, 0.7, -facing.y) * (0.22 * albedo + 0.08);
+#ifdef AIRY
+    color = WithAir(color, tilt);
+#endif
+
+#if defined(FLAKES) && defined(_METALLICGLOSSMAP)
+    vec2 lean = finish.gb * 2.0 - 1.0;
+    float flash = 0.5 + 0.5 * sin(dot(lean, vec2(23.0, 17.0)) + dot(facing, vec2(7.0, 11.0)));
+    vec3 foil = mix(sqrt(albedo), 0.75 + 0.25 * sin(6.0 * lean.x + vec3(0.0, 2.1, 4.2)), 0.6);
+    color = mix(color, foil + flash * flash * flash * 0.6, metallic * (0.15 + 0.85 * flash * flash));
+#else
+    color = mix(color, Metal(albedo, facing) * (1.0 - 0.3 * dent), clamp(metallic, 0.0, 1.0));
+#endif
+    color *= keyColor;
+#ifdef _EMISSION
+    color += _EmissionColor.rgb * (0.25 + valley + dent);
+#endif
+
+    smoothness = clamp(smoothness, 0.0, 1.0);
+    float rough = 1.0 - smoothness;
+    float fresnel = 0.3 * steepness * steepness;
+    float shine = (Lamps(facing, 0.018 + 0.4 * rough * rough) + fresnel) * (0.2 + 0.9 * smoothness);
+    fragColor = vec4(mix(color, keyColor + 0.04, min(shine, 1.0)), 1.0);
+#ifdef COAT
+    fragColor.a = paint.a;
+#endif
+}
