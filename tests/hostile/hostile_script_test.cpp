@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include "app/registration.h"
+#include "engine/assets/resources.h"
 #include "engine/base/profile.h"
+#include "engine/input/input.h"
 #include "engine/io/folders.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "engine/script/show.h"
 #include "hostile/confinement.h"
@@ -27,8 +30,8 @@ constexpr unsigned secondsUntilHung = 60;
 constexpr char hostileScript[] = R"(
     return function(how, class, name, ...)
         local self, value = ...
-        if how == "call" then
-            local result = class[name](...)
+        if how == "call" or how == "method" then
+            local result = (how == "call" and class or self)[name](...)
             tostring(result)
         elseif how == "send" then
             self:SendMessage(name, select(2, ...))
@@ -127,25 +130,23 @@ private:
     // A running component is put where it will be drawn; one that has yet to wake gets a bare object.
     Value Subject(bool awake = true) {
         if (!IsComponent() || !awake) return MakeInstance(type_, nullptr, awake);
-        GameObject& stage = GameObject::New("Stage");
-        const Registry& registry = Service<Registry>();
-        if (const Type* canvas = registry.Find("Canvas")) stage.AddComponent(*canvas);
-        GameObject& eye = GameObject::New("Main Camera");
-        eye.tag = "MainCamera";
-        eye.GetTransform().SetPosition({0, 0, -10});
-        eye.AddComponent(registry.Require("Camera"));
-        return MakeInstance(type_, &stage.GetTransform());
+        Instantiate(*RequireResource<GameObject>("Templates/SlimeStage"));
+        GameObject& stage = GameObject::New("Canvas");
+        for (const char* name : {"Canvas", "GraphicRaycaster"}) stage.AddComponent(Service<Registry>().Require(name));
+        return MakeWorkingComponent(type_, stage.GetTransform());
     }
 
     // A bad value may show only when something else uses it.
     void UseEverythingOf(const Value& instance) {
-        for (const Member* member : Members()) {
-            if (member->isStatic) continue;
-            if (member->kind == MemberKind::Property) Use("get", *member, {instance});
-            if (member->kind != MemberKind::Method) continue;
-            Values arguments = Ordinary(member->overloads.front().parameters.subspan(1));
-            arguments.insert(arguments.begin(), instance);
-            Call(*member, arguments);
+        for (const Type* type = instance.InstanceType(); type && type != &TypeOf<Component>(); type = type->base) {
+            for (const Member& member : type->members) {
+                if (member.isStatic || !member.scripted || !type->scripted) continue;
+                if (member.kind == MemberKind::Property) Use("get", member, {instance});
+                if (member.kind != MemberKind::Method) continue;
+                Values arguments = Ordinary(member.overloads.front().parameters.subspan(1));
+                arguments.insert(arguments.begin(), instance);
+                Use("method", member, arguments);
+            }
         }
     }
 
@@ -208,7 +209,14 @@ private:
         script_ = FromValue<Function>(host_->DoLuaString(hostileScript, "hostile").at(0));
     }
 
-    void RunFrame() { Service<Frame>().Run(frameTime); }
+    // With a finger that keeps swiping across the middle of the screen.
+    void RunFrame() {
+        using enum TouchReport::Action;
+        constexpr TouchReport::Action swipe[] = {Down, Move, Move, Move, Up};
+        const size_t step = frames_++ % std::size(swipe);
+        Service<Input>().ReportTouch({0, swipe[step], Vector2(6 + step, 8)});
+        Service<Frame>().Run(frameTime);
+    }
 
     // Also of what outlives scenes, so that each trial meets its singletons fresh.
     void ClearScene() {
@@ -220,6 +228,7 @@ private:
 
     Ref<LuaManager> host_;
     Function script_;
+    size_t frames_ = 0;
 };
 
 TEST_P(HostileScript, CannotBreak) {

@@ -8,6 +8,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/base/guid.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
 #include "engine/script/script_event.h"
 #include "support/lua.h"
 
@@ -20,6 +21,33 @@ constexpr double oddNumbers[] = {0, -1, 1e-30, 1e6, 3e38, -3e38, INFINITY, NAN};
 struct Nesting {
     static constexpr int limit = 3;
     int depth = 0;
+};
+
+Component* FindIn(GameObject& root, const Type& type) {
+    const std::vector<Component*> components = root.GetComponentsInChildren<Component>(true);
+    const auto found = std::ranges::find_if(components, [&](Component* one) { return one->GetType().IsA(type); });
+    return found == components.end() ? nullptr : *found;
+}
+
+// Remembers, for each class, the smallest built-in template that has a component of it.
+class Templates {
+public:
+    GameObject* With(const Type& type) {
+        if (!files_.contains(&type)) files_[&type] = Search(type);
+        return files_[&type].empty() ? nullptr : LoadResource<GameObject>(files_[&type]);
+    }
+
+private:
+    static std::string Search(const Type& type) {
+        std::pair<size_t, std::string> best{SIZE_MAX, ""};
+        for (const std::string& file : Service<Resources>().Files()) {
+            const Ref<GameObject> root = LoadResource<GameObject>(file);
+            if (root && FindIn(*root, type)) best = std::min(best, {root->Subtree().size(), file});
+        }
+        return best.second;
+    }
+
+    std::map<const Type*, std::string> files_;
 };
 
 Value Attempt(const std::function<Value()>& make) {
@@ -57,13 +85,11 @@ std::vector<const NativeFunction*> SourcesOf(const Type& type) {
     return sources;
 }
 
-Value MakeComponent(const Type& type, Transform* parent, bool active) {
-    GameObject& object = GameObject::New("Sample", parent);
-    object.SetActive(active);
+Value AddComponent(GameObject& object, const Type& type) {
     if (object.GetTransform().GetType().IsA(type)) return ToValue(object.GetTransform());
     if (type.create) return Attempt([&] { return ToValue(object.AddComponent(type)); });
     for (const Type* derived : Service<Registry>().Types()) {
-        if (derived->create && derived->IsA(type)) return MakeComponent(*derived, parent, active);
+        if (derived->create && derived->IsA(type)) return AddComponent(object, *derived);
     }
     return {};
 }
@@ -146,11 +172,32 @@ Value MakeInstance(const Type& type, Transform* parent, bool active) {
     ++depth;
     const ScopeGuard leave([&] { --depth; });
 
-    if (type.IsA(TypeOf<Component>())) return MakeComponent(type, parent, active);
+    if (type.IsA(TypeOf<Component>())) {
+        GameObject& object = GameObject::New("Sample", parent);
+        object.SetActive(active);
+        return AddComponent(object, type);
+    }
     for (const NativeFunction* source : SourcesOf(type)) {
         if (Value made = ResultOf(*source); !made.IsNil()) return made;
     }
     return type.create ? type.create() : Attempt([&] { return MakeUnconstructible(type); });
+}
+
+Value MakeWorkingComponent(const Type& type, Transform& parent) {
+    if (GameObject* original = Service<Templates>().With(type)) {
+        return ToValue(FindIn(Instantiate(*original, &parent), type));
+    }
+    GameObject& furnished = Instantiate(*RequireResource<GameObject>("Templates/Slime"), &parent);
+    furnished.SetActive(false);
+    const Value made = AddComponent(furnished, type);
+    auto* component = static_cast<Component*>(made.AsObject());
+    if (!component) return {};
+    for (const Member* member : component->GetType().StoredMembers()) {
+        if (member->ValueShape().kind != Kind::Object || !member->Get(made).IsNil()) continue;
+        Attempt([&] { return member->Set(made, MakeInstance(member->ValueShape().type(), &parent)), Value(); });
+    }
+    component->GetGameObject().SetActive(true);
+    return made;
 }
 
 Value Ordinary(const Shape& shape) {

@@ -16,6 +16,10 @@ inline constexpr char callbackFailure[] = "The callback fails";
 // Nil when there is no way to make one. A component is added to a new object below `parent`.
 Value MakeInstance(const Type& type, Transform* parent = nullptr, bool active = true);
 
+// A component that has what it needs in order to do its work: one from a copy of a built-in template, if any has one,
+// or else a new one beside a mesh and sounds, with its empty references filled.
+Value MakeWorkingComponent(const Type& type, Transform& parent);
+
 Value Ordinary(const Shape& shape);
 Values Ordinary(std::span<const Shape* const> shapes);
 
