@@ -122,7 +122,7 @@ TEST_F(TransferTest, AScriptsSlimeIsCapturedFromItsLiveMaterials) {
     EXPECT_EQ(record.slimeMat1->mainTx, "Swirl");
     EXPECT_EQ(record.childObject, "Styro");
     EXPECT_EQ(record.childMaterials.at(0)->name, "Bead");
-    EXPECT_EQ(record.audioMove->clipName, "");
+    EXPECT_EQ(record.audioMove->clipName, "Move");
     EXPECT_EQ(ToJsonText(*record.audioStop), R"({"clipName":"Pop","pitch":2.0,"volume":0.25,"version":[2,1,0]})");
     EXPECT_EQ(DecodeSlimeFile(EncodeSlimeFile(record)).version, currentVersion);
 }
