@@ -28,6 +28,7 @@
 #include "engine/ui/module.h"
 #include "engine/ui/tween/module.h"
 #include "sdk/module.h"
+#include "slime/collection/module.h"
 #include "slime/hosts/module.h"
 #include "slime/records/module.h"
 #include "slime/simulation/module.h"
@@ -72,6 +73,7 @@ void RegisterEverything() {
     RegisterBusAndPool(registry);
     RegisterSimulation(registry);
     RegisterSlimeHosts(registry);
+    RegisterSlimeCollection(registry);
 }
 
 }  // namespace vantro

@@ -4,23 +4,22 @@
 #include "core/services/app_timer.h"
 #include "core/util/easing.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/base/profile.h"
 #include "engine/scene/singleton.h"
-#include "slime/hosts/create_element.h"
+#include "slime/collection/slime_catalogue.h"
+#include "slime/collection/slime_saves.h"
+#include "slime/collection/user_slime_list.h"
 #include "slime/records/slime_view_helper.h"
 
 namespace vantro {
+namespace {
+
+constexpr int iconSide = 256;
+
+}  // namespace
 
 Slimer::Slimer() : SlimeHost({.copiesDecorationMaterials = true, .logsDecorations = true}) {}
-
-void Slimer::Describe(Description<Slimer>& type) {
-    type.Name("Slimer").Base<SlimeHost>().Native();
-    type.Field("BusyPanel", &Slimer::BusyPanel);
-    type.Field("Bowl", &Slimer::Bowl);
-    type.Event("OnStirProgress", &Slimer::OnStirProgress);
-    type.Event("OnChangeSlimeOver", &Slimer::OnChangeSlimeOver);
-    type.Method("OnSquishChange", &Slimer::OnSquishChange);
-}
 
 Slimer* Slimer::Instance() {
     return Singleton<Slimer>::Current();
@@ -74,6 +73,47 @@ void Slimer::DisableFingers() {
 
 bool Slimer::IsEditorKey(Key key) {
     return Service<Profile>().IsEditor() && Service<Input>().IsKeyHeld(key);
+}
+
+void Slimer::AddUserSlime(CreateElement& element) {
+    element.elementData.canDelete = true;
+    user_slime_list::Add(element.elementData);
+    GetGameObject().GetOrAddComponent<SlimeCatalogue>().AdoptUserSlime(element);
+    tables_.Add(element, SlimeTables::User);
+}
+
+void Slimer::ChangeSlime(std::string_view slimeName) {
+    LogInfo("Change Slime From Name!!!!!!!!");
+    ChangeSlime(SlimeNameToElement(slimeName));
+}
+
+void Slimer::InitPlayMode() {
+    GetTransform().SetPosition({});
+    GetTransform().SetLocalScale(Vector3(1));
+    ResetCameraSize();
+    Service<Clock>().targetFrameRate = frameRate;
+    appState = AppState::Play;
+    AppTimer::Instance().Start(TimerSection::playTime);
+}
+
+void Slimer::ResetCameraSize() {
+    if (MainCamera) MainCamera->orthographicSize = initialCameraSize;
+}
+
+void Slimer::BusyPanelShow() {
+    if (BusyPanel) BusyPanel->SetActive(true);
+}
+
+void Slimer::BusyPanelHide() {
+    if (BusyPanel) BusyPanel->SetActive(false);
+}
+
+Ref<Texture2D> Slimer::RenderSlimeIcon() {
+    return SlimeHost::RenderSlimeIcon(iconSide, iconSide);
+}
+
+void Slimer::SavePersistent4SlimeDataAndIcon() {
+    SaveRecordAndIcon(*this);
 }
 
 }  // namespace vantro

@@ -1,0 +1,153 @@
+-- Leads the player through making a slime. The slime runs the steps and says where the flow stands; for each of its
+-- states there is a method here of the same name, which shows what the player can do in it.
+local Panels, Slime = require("Home/Panels"), require("Home/Slime")
+local Shelf, Widget, Words = require("Toy/Shelf"), require("Toy/Widget"), require("Toy/Words")
+local Color, Vector2 = VantroEngine.Color, VantroEngine.Vector2
+
+local MakePanel = Class(Widget)
+
+local baseSeconds, colorSeconds = 6, 5 -- Of stirring.
+local hintAfterSeconds = 1.5
+local finalSprinkleFrames = 12
+local rowHeight, shelfMargin, mostRows = 230, 30, 3
+
+local dyes = {
+    {"Red", "#FF5560"}, {"Orange", "#FF9F45"}, {"Yellow", "#FFE14D"}, {"Green", "#8BF06B"}, {"Mint", "#6BF5CB"},
+    {"Sky", "#66D4FF"}, {"Blue", "#6690FF"}, {"Purple", "#B77BFF"}, {"Pink", "#FF85CB"},
+}
+
+local function withNone()
+    return {{name = "None", label = Words("None"), color = Color("#CDBDE6"), symbol = "Close"}}
+end
+
+function MakePanel:Awake(gameObject)
+    Widget.Awake(self, gameObject)
+    self.slime = Slime.New()
+    self.isCovered = Panels.WatchOthers(gameObject)
+    self.title = self:Find("Banner/Text", "Text")
+    self.hint = self:Find("Stirring/StirHint")
+    self.progress = self:Find("Stirring/ProgressBar", "Slider")
+    self.label = self:Find("Naming/LabelField", "TextField")
+
+    self:OnClick("CancelMakeButton", self.Cancel)
+    self:OnClick("Naming/SaveSlimeButton", self.Save)
+    self.slime.status.OnStirProgress:AddListener(function(progress, total)
+        self.progress.value = total > 0 and progress / total or 0
+    end)
+    -- Whoever changed the slime has taken away what was being made, though not the flow's hold on the next one.
+    self.slime.status.OnChangeSlimeOver:AddListener(function()
+        if gameObject.activeSelf then self:Cancel() end
+    end)
+end
+
+function MakePanel:Open()
+    self.state = nil
+    self.slime:Call("OnCreateStart")
+    self:FollowFlow()
+end
+
+function MakePanel:Update(seconds)
+    if self.isCovered() then return self:Close() end
+    self:FollowFlow()
+    self.idleSeconds = self.slime.status.isFingerActive and 0 or self.idleSeconds + seconds
+    self.hint:SetActive(self.idleSeconds >= hintAfterSeconds)
+end
+
+function MakePanel:FollowFlow()
+    local state = self.slime.status.createState
+    if state == self.state then return end
+    self.state = state
+    self[state](self)
+end
+
+function MakePanel:ShowOnly(part, title)
+    for _, name in ipairs({"Choices", "Stirring", "Naming"}) do self:Find(name):SetActive(name == part) end
+    self:Find("EmptyTable"):SetActive(self.state == "ProtoSelect")
+    self.title.text = Words(title)
+    self.progress.value, self.idleSeconds = 0, hintAfterSeconds
+end
+
+function MakePanel:Offer(title, items, onPick)
+    self:ShowOnly("Choices", title)
+    local shelf = self:ScriptAt("Choices")
+    local rows = math.min(math.ceil(#items / shelf.list.lanes), mostRows)
+    shelf.transform.sizeDelta = Vector2(shelf.transform.sizeDelta.x, rows * rowHeight + shelfMargin)
+    shelf:Show(items, onPick)
+end
+
+function MakePanel:ProtoSelect()
+    self:Offer("Pick a base", Shelf.ItemsOf(self.slime.catalogue:Bases()), function(item)
+        self.slime:Call("OnCreateProto", item.element, baseSeconds)
+    end)
+end
+
+function MakePanel:ProtoStir()
+    self:ShowOnly("Stirring", "Stir until it sets")
+    -- The base is poured in the next frame; until then there is nothing behind the table.
+    self:Find("EmptyTable"):SetActive(true)
+    self.thread = Thread.Start(function()
+        Thread.WaitFrames(1)
+        self:Find("EmptyTable"):SetActive(false)
+    end)
+end
+
+function MakePanel:ColorSelect()
+    local items = withNone()
+    for _, dye in ipairs(dyes) do
+        table.insert(items, {name = dye[1], label = Words(dye[1]), color = Color(dye[2]), symbol = "Drop", isDye = true})
+    end
+    self:Offer("Pick a color", items, function(item)
+        local element = self.gameObject:GetComponent("CreateElement")
+        element.color = item.color
+        self.slime:Call("OnCreateColor", item.isDye and element or nil, item.isDye and colorSeconds or 0)
+    end)
+end
+
+function MakePanel:ColorStir()
+    self:ShowOnly("Stirring", "Stir the color in")
+end
+
+function MakePanel:ChildrenSelect()
+    self:Offer("Pick decorations", Shelf.ItemsOf(self.slime.catalogue:DecorationSets(), withNone()), function(item)
+        if item.element then return self.slime:Call("OnCreateChildren", item.element) end
+        self:LabelSelect()
+    end)
+end
+
+function MakePanel:ChildrenStir()
+    self:ShowOnly("Stirring", "Stir or tap them in")
+end
+
+function MakePanel:LabelSelect()
+    self:ShowOnly("Naming", "Name your slime")
+    self.label.text = ""
+    self.label:Focus()
+    -- Only some of the decorations were stirred in. The finished slime has them all.
+    self.slime:Call("OnCreateDone")
+    self.thread = Thread.Start(Thread.WaitFor, self.slime.host:CreateChildObjects(finalSprinkleFrames))
+end
+
+function MakePanel:Save()
+    local label = self.label.text:match("^%s*(.-)%s*$")
+    local saved, reason = pcall(self.slime.Call, self.slime, "SaveAsNewSlime", label ~= "" and label or Words("My slime"))
+    if not saved then
+        Halvork.Util.LogError(reason)
+        self.title.text = Words("It could not be saved")
+        return
+    end
+    self:Close()
+    self.slime:ChangeTo(self.slime.status.createElement)
+end
+
+function MakePanel:Cancel()
+    self:Close()
+    self.slime:ReturnToChosen()
+end
+
+function MakePanel:Close()
+    if self.thread then self.thread:Stop() end
+    self.slime:Call("OnCreateCancel")
+    self.gameObject:SetActive(false)
+end
+
+return MakePanel

@@ -1,0 +1,50 @@
+-- One cell of a shelf. It shows many items in its life, and holds the icon of the present one only.
+local Widget = require("Toy/Widget")
+local Color, Object = VantroEngine.Color, VantroEngine.Object
+
+local ShelfCell = Class(Widget)
+
+local largestFont, smallestFont = 32, 24
+local lastCharacter = "[^\128-\191][\128-\191]*$"
+
+function ShelfCell:Awake(gameObject)
+    Widget.Awake(self, gameObject)
+    self.mark = self:Find("Tub/Mark")
+    self.picture = self:Find("Tub/Well/Picture", "RawImage")
+    self.symbol = self:Find("Tub/Symbol", "Image")
+    self.label = self:Find("Text", "Text")
+    gameObject:GetComponent("Button").onClick:AddListener(function() self.onTap() end)
+end
+
+function ShelfCell:Show(item, onTap)
+    if item.name ~= self.gameObject.name then self:LoadIcon(item) end
+    self.gameObject.name, self.onTap = item.name, onTap
+    self.picture.color = self.picture.texture and Color.white or item.color
+    self.symbol.gameObject:SetActive(item.symbol ~= nil)
+    if item.symbol then self.symbol.sprite = VantroEngine.Resources.Load("UI/Icons/" .. item.symbol, VantroEngine.Sprite) end
+    self:FitLabel(item.label)
+end
+
+function ShelfCell:LoadIcon(item)
+    Object.Destroy(self.picture.texture)
+    self.picture.texture = item.hasIcon and GameUtils.GetSlimeIconTexture(item.name) or nil
+end
+
+-- A long label is made smaller, and then cut short.
+function ShelfCell:FitLabel(text)
+    local label, room = self.label, self.transform.rect.width - 8
+    label.text, label.fontSize = text, largestFont
+    if label.preferredWidth <= room then return end
+    label.fontSize = math.max(smallestFont, math.floor(largestFont * room / label.preferredWidth))
+    text = text:sub(1, 120)
+    while label.preferredWidth > room and text:find(lastCharacter) do
+        text = text:gsub(lastCharacter, "")
+        label.text = text .. "…"
+    end
+end
+
+function ShelfCell:Mark(selectedName)
+    self.mark:SetActive(self.gameObject.name == selectedName)
+end
+
+return ShelfCell
