@@ -1,5 +1,5 @@
-// The two ways from one slime to another. A load just replaces the slime. A guarded change, of which one runs at a time,
-// first closes the activities, and afterwards remembers the choice and returns to play.
+// The two ways from one slime to another. A load just replaces the slime. A guarded change, of which one runs at a
+// time, first closes the activities, and afterwards remembers the choice and returns to play.
 #pragma once
 
 #include <functional>

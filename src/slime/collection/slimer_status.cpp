@@ -17,8 +17,10 @@ void SlimerStatus::Describe(Description<SlimerStatus>& type) {
     type.Property("isChangeInProgress", [](SlimerStatus& self) { return HostOf(self).IsChangeInProgress(); });
     type.Property("isFingerActive", [](SlimerStatus& self) { return HostOf(self).IsFingerActive(); });
     type.Property("createState", [](SlimerStatus& self) { return HostOf(self).creation.createState; });
-    type.Event("OnStirProgress", [](SlimerStatus& self) -> auto& { return HostOf(self).OnStirProgress; });
-    type.Event("OnChangeSlimeOver", [](SlimerStatus& self) -> auto& { return HostOf(self).OnChangeSlimeOver; });
+    type.Event(
+        "OnStirProgress", [](SlimerStatus & self) -> auto& { return HostOf(self).OnStirProgress; });
+    type.Event(
+        "OnChangeSlimeOver", [](SlimerStatus & self) -> auto& { return HostOf(self).OnChangeSlimeOver; });
 }
 
 }  // namespace vantro

@@ -14,6 +14,12 @@ namespace {
 constexpr float settlingWithBase = 0.7f;
 constexpr float settlingWithoutBase = 0.3f;
 
+// A slime that was never dyed has no colour set, which would turn its decorations black.
+Hsv ColorOf(const Slimer& slime) {
+    const bool isUnset = !slime.overrideTextureHue && slime.textureOverrideColor == Color::clear;
+    return isUnset ? Hsv{slime.texture.table.averageHue, 0.5f, 0.5f} : ToHsv(slime.textureOverrideColor);
+}
+
 Color Shifted(const Color& color, float hueTurn, const Hsv& slime) {
     const Hsv before = ToHsv(color);
     LogInfo(">>>>>>> child H before: {}, S: {}, V: {}", before.h, before.s, before.v);
@@ -43,7 +49,8 @@ void AdoptDecorationSet(Slimer& slime, const SlimeElementData& entry, int index)
 
     const bool hasBase = slime.creation.allowCreateChildOverride;
     if (hasBase && entry.childOverrideSound) record.ApplyAudio(slime);
-    const float settled = Lerp(slime.physicsSpeed, record.physicsSpeed, hasBase ? settlingWithBase : settlingWithoutBase);
+    const float settled =
+        Lerp(slime.physicsSpeed, record.physicsSpeed, hasBase ? settlingWithBase : settlingWithoutBase);
     slime.physicsSpeed = std::min(slime.physicsSpeed, settled);
 }
 
@@ -51,7 +58,7 @@ void TintDecorations(Slimer& slime) {
     std::vector<std::shared_ptr<MaterialData>>& saved = SlimeViewHelper::Instance().my_SlimeData.childMaterials;
     std::erase(saved, nullptr);  // As the host has, so that the two lists line up.
 
-    const Hsv slimeColor = ToHsv(slime.textureOverrideColor);
+    const Hsv slimeColor = ColorOf(slime);
     std::optional<float> hueTurn;
     for (size_t i = 0; i < slime.childMaterials.size(); ++i) {
         Material* material = slime.childMaterials[i];
