@@ -141,7 +141,8 @@ private:
         for (const Type* type = instance.InstanceType(); type && type != &TypeOf<Component>(); type = type->base) {
             for (const Member& member : type->members) {
                 if (member.isStatic || !member.scripted || !type->scripted) continue;
-                if (member.kind == MemberKind::Property) Use("get", member, {instance});
+                // A list may have an entry for each pixel, which is too slow to read after every trial.
+                if (member.getter && member.ValueShape().kind != Kind::List) Use("get", member, {instance});
                 if (member.kind != MemberKind::Method) continue;
                 Values arguments = Ordinary(member.overloads.front().parameters.subspan(1));
                 arguments.insert(arguments.begin(), instance);
