@@ -18,9 +18,7 @@ function DeleteDialog:Ask(element)
 end
 
 function DeleteDialog:Delete()
-    local deleted, reason = pcall(self.slime.Call, self.slime, "OnDeleteOk", self.element)
-    if not deleted then
-        Halvork.Util.LogError(reason)
+    if not self.slime:Try("OnDeleteOk", self.element) then
         self.question.text = Words("It could not be deleted")
         return
     end

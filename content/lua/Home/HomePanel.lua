@@ -2,6 +2,7 @@
 -- The controls leave while another panel is open, and turn faint while the player kneads.
 local Panels, Slime = require("Home/Panels"), require("Home/Slime")
 local Shelf, Widget = require("Toy/Shelf"), require("Toy/Widget")
+local Input = VantroEngine.Input
 
 local HomePanel = Class(Widget)
 
@@ -24,8 +25,10 @@ function HomePanel:Awake(gameObject)
 end
 
 function HomePanel:Start()
-    VantroEngine.Input.multiTouchEnabled = true
+    Input.multiTouchEnabled = true
     self.shelf = self:ScriptAt("Controls/Shelf")
+    self.squish = self:Find("Controls/Squish/SquishSlider", "Slider")
+    self.squish.onValueChanged:AddListener(function(speed) self.slime:Call("OnSquishChange", speed) end)
     self:OnClick("Controls/Menu/MakeButton", self.OpenMake)
     self:OnClick("Controls/DeleteButton", self.AskToDelete)
     self.slime.status.OnChangeSlimeOver:AddListener(function() self:ShowCurrentSlime() end)
@@ -49,7 +52,7 @@ function HomePanel:ShowCurrentSlime()
     local current, isOwn = self.slime.status.createElement, false
     for _, element in ipairs(self.own) do isOwn = isOwn or element == current end
     self:Find("Controls/DeleteButton"):SetActive(isOwn)
-    self:Find("Controls/Squish/SquishSlider", "Slider"):SetValueWithoutNotify(self.slime.host.physicsSpeed)
+    self.squish:SetValueWithoutNotify(self.slime.host.physicsSpeed)
     self.shelf:Select(current and current.name)
 end
 

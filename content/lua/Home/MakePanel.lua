@@ -94,7 +94,8 @@ end
 function MakePanel:ColorSelect()
     local items = withNone()
     for _, dye in ipairs(dyes) do
-        table.insert(items, {name = dye[1], label = Words(dye[1]), color = Color(dye[2]), symbol = "Drop", isDye = true})
+        local name, color = dye[1], Color(dye[2])
+        table.insert(items, {name = name, label = Words(name), color = color, symbol = "Drop", isDye = true})
     end
     self:Offer("Pick a color", items, function(item)
         local element = self.gameObject:GetComponent("CreateElement")
@@ -129,9 +130,7 @@ end
 
 function MakePanel:Save()
     local label = self.label.text:match("^%s*(.-)%s*$")
-    local saved, reason = pcall(self.slime.Call, self.slime, "SaveAsNewSlime", label ~= "" and label or Words("My slime"))
-    if not saved then
-        Halvork.Util.LogError(reason)
+    if not self.slime:Try("SaveAsNewSlime", label ~= "" and label or Words("My slime")) then
         self.title.text = Words("It could not be saved")
         return
     end

@@ -16,6 +16,13 @@ function Slime:Call(method, ...)
     self.object:SendMessage(method, ...)
 end
 
+-- For those that write files. False, with the reason logged, if it failed.
+function Slime:Try(method, ...)
+    local succeeded, reason = pcall(self.Call, self, method, ...)
+    if not succeeded then Halvork.Util.LogError(reason) end
+    return succeeded
+end
+
 -- By name or element. While another change is running, the request is dropped.
 function Slime:ChangeTo(slime)
     if not self.status.isChangeInProgress then self:Call("OnChangeSlime", slime) end

@@ -1,6 +1,6 @@
 -- One cell of a shelf. It shows many items in its life, and holds the icon of the present one only.
 local Widget = require("Toy/Widget")
-local Color, Object = VantroEngine.Color, VantroEngine.Object
+local Color, Object, Resources = VantroEngine.Color, VantroEngine.Object, VantroEngine.Resources
 
 local ShelfCell = Class(Widget)
 
@@ -21,7 +21,7 @@ function ShelfCell:Show(item, onTap)
     self.gameObject.name, self.onTap = item.name, onTap
     self.picture.color = self.picture.texture and Color.white or item.color
     self.symbol.gameObject:SetActive(item.symbol ~= nil)
-    if item.symbol then self.symbol.sprite = VantroEngine.Resources.Load("UI/Icons/" .. item.symbol, VantroEngine.Sprite) end
+    if item.symbol then self.symbol.sprite = Resources.Load("UI/Icons/" .. item.symbol, VantroEngine.Sprite) end
     self:FitLabel(item.label)
 end
 
