@@ -41,7 +41,9 @@ private:
     static std::string Search(const Type& type) {
         std::pair<size_t, std::string> best{SIZE_MAX, ""};
         for (const std::string& file : Service<Resources>().Files()) {
-            const Ref<GameObject> root = LoadResource<GameObject>(file);
+            // Some name objects outside themselves, and load only as part of a scene.
+            Ref<GameObject> root;
+            ErrorOf([&] { root = LoadResource<GameObject>(file); });
             if (root && FindIn(*root, type)) best = std::min(best, {root->Subtree().size(), file});
         }
         return best.second;
