@@ -194,7 +194,9 @@ private:
         if (error.empty()) return true;
         SCOPED_TRACE(member.FullName() + " with " + Show(arguments.back()).substr(0, 80));
         ExpectNoExhaustion(error);
-        EXPECT_THAT(error, AnyOf(HasSubstr(member.name), HasSubstr("SendMessage"), HasSubstr(callbackFailure)));
+        // An error inside a callback names the callback's own line instead of the member.
+        const auto fromCallback = AnyOf(HasSubstr(callbackFailure), testing::ContainsRegex("^[^:]+\\.lua:[0-9]+: "));
+        EXPECT_THAT(error, AnyOf(HasSubstr(member.name), HasSubstr("SendMessage"), fromCallback));
         EXPECT_THAT(error, HasSubstr("hostile:"));
         return false;
     }
