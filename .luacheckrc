@@ -4,8 +4,9 @@ include_files = {"content/**/*.lua", "examples/**/*.lua"}
 ignore = {"212/self", "212/_.*"}
 
 -- What the host gives to every script. Classes without a namespace are globals too: list one when a script uses it.
+-- The namespaces count as writable, because scripts assign static properties through them.
+globals = {"VantroEngine", "Halvork", "SlimeImpl", "SQLiteExtension"}
 read_globals = {
-    "VantroEngine", "Halvork", "SlimeImpl", "SQLiteExtension",
     "typeof", "UpdateBeat", "LateUpdateBeat", "FixedUpdateBeat",
     "Class", "Thread", math = {fields = {"clamp", "lerp", "round"}},
     "GameUtils", "Messenger", "PoolManager",
