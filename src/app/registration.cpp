@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "activities/sprites/module.h"
+#include "activities/touch/module.h"
 #include "core/loaders/module.h"
 #include "core/lua/module.h"
 #include "core/lua/ui/module.h"
@@ -69,6 +70,7 @@ void RegisterEverything() {
     RegisterAudioManager(registry);
     RegisterSdk(registry);
     RegisterSprites(registry);
+    RegisterTouch(registry);
     RegisterUtil(registry);
     RegisterBusAndPool(registry);
     RegisterSimulation(registry);
