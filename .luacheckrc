@@ -9,7 +9,7 @@ globals = {"VantroEngine", "Halvork", "SlimeImpl", "SQLiteExtension"}
 read_globals = {
     "typeof", "UpdateBeat", "LateUpdateBeat", "FixedUpdateBeat",
     "Class", "Thread", math = {fields = {"clamp", "lerp", "round"}},
-    "GameUtils", "Messenger", "PoolManager",
+    "GameUtils", "Messenger", "PoolManager", "SpriteDrag",
 }
 
 files["content/lua/Comm/Main.lua"] = {globals = {"Main", "OnLevelWasLoaded"}}

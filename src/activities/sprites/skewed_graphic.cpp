@@ -18,7 +18,7 @@ void USpriteFenu::SetSprite(Sprite* sprite) {
 }
 
 Texture* USpriteFenu::MainTexture() const {
-    return quad_.sprite ? quad_.sprite->texture.Get() : nullptr;
+    return quad_.sprite && quad_.sprite->texture ? quad_.sprite->texture.Get() : &Texture2D::White();
 }
 
 void USpriteFenu::Rebuild(CanvasUpdate stage) {
