@@ -2,7 +2,6 @@
 -- The controls leave while another panel is open, and turn faint while the player kneads.
 local Panels, Slime = require("Home/Panels"), require("Home/Slime")
 local Shelf, Widget = require("Toy/Shelf"), require("Toy/Widget")
-local Input = VantroEngine.Input
 
 local HomePanel = Class(Widget)
 
@@ -25,7 +24,7 @@ function HomePanel:Awake(gameObject)
 end
 
 function HomePanel:Start()
-    Input.multiTouchEnabled = true
+    VantroEngine.Input.multiTouchEnabled = true -- luacheck: ignore 122 (a setting, not a replaced member)
     self.shelf = self:ScriptAt("Controls/Shelf")
     self.squish = self:Find("Controls/Squish/SquishSlider", "Slider")
     self.squish.onValueChanged:AddListener(function(speed) self.slime:Call("OnSquishChange", speed) end)

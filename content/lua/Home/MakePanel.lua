@@ -34,14 +34,13 @@ function MakePanel:Awake(gameObject)
     self.slime.status.OnStirProgress:AddListener(function(progress, total)
         self.progress.value = total > 0 and progress / total or 0
     end)
-    -- Whoever changed the slime has taken away what was being made, though not the flow's hold on the next one.
     self.slime.status.OnChangeSlimeOver:AddListener(function()
-        if gameObject.activeSelf then self:Cancel() end
+        if gameObject.activeSelf then self:OnSlimeChanged() end
     end)
 end
 
 function MakePanel:Open()
-    self.state = nil
+    self.state, self.isLeaving = nil, false
     self.slime:Call("OnCreateStart")
     self:FollowFlow()
 end
@@ -134,18 +133,35 @@ function MakePanel:Save()
         self.title.text = Words("It could not be saved")
         return
     end
-    self:Close()
-    self.slime:ChangeTo(self.slime.status.createElement)
+    self:LeaveFor(self.slime.status.createElement)
 end
 
 function MakePanel:Cancel()
+    self:LeaveFor(Slime.ChosenName())
+end
+
+-- The panel stays until that slime is there.
+function MakePanel:LeaveFor(slime)
+    self:EndFlow()
+    self.isLeaving = true
+    self.slime:ChangeTo(slime)
+end
+
+function MakePanel:OnSlimeChanged()
     self:Close()
-    self.slime:ReturnToChosen()
+    -- Someone else's change came during the flow, so that slime was given only some of its decorations.
+    if not self.isLeaving then self.slime:ReturnToChosen() end
+end
+
+function MakePanel:EndFlow()
+    if self.thread then self.thread:Stop() end
+    self.slime:Call("OnCreateCancel")
 end
 
 function MakePanel:Close()
-    if self.thread then self.thread:Stop() end
-    self.slime:Call("OnCreateCancel")
+    self:EndFlow()
+    local body = self.slime.object.transform
+    body.position = VantroEngine.Vector3.zero -- It is out of sight until a base is poured.
     self.gameObject:SetActive(false)
 end
 

@@ -1,0 +1,94 @@
+#include "collection_test.h"
+#include "engine/base/profile.h"
+#include "engine/io/folders.h"
+#include "slime/collection/user_slime_list.h"
+#include "slime/records/resource_folders.h"
+
+namespace vantro {
+namespace {
+
+class SlimeSavesTest : public CollectionTest {
+protected:
+    SlimeSavesTest() { slime.ChangeSlime(base); }
+
+    CreateElement& SaveAs(const char* label) {
+        Send("SaveAsNewSlime", label);
+        return *slime.createElement;
+    }
+
+    static std::vector<std::string> Labels() {
+        std::vector<std::string> labels;
+        for (const SlimeElementData& entry : user_slime_list::Read()) labels.push_back(entry.elementReadName);
+        return labels;
+    }
+
+    static int FilesOf(const CreateElement& element) {
+        return FileExists(GetPersistentDataPath4SlimeIcon(element.Name())) +
+               FileExists(GetPersistentDataPath4SlimeJson(element.Name()));
+    }
+
+    CreateElement& base = Saved("base", Record(0.5f));
+};
+
+TEST_F(SlimeSavesTest, ASavedSlimeIsItsOwnAndDeletingTakesNoOther) {
+    const std::string baseUuid = slime.SlimeUUID();
+    slime.physicsSpeed = 0.7f;
+    CreateElement& first = SaveAs("../first");
+    CreateElement& second = SaveAs("second");
+    EXPECT_THAT(Labels(), ElementsAre("second", "../first"));
+    EXPECT_EQ(slime.GetSlimeUIFromUuid(first.elementData.slimeUUID), &first);
+    EXPECT_EQ(base.elementData.slimeUUID, baseUuid);
+    EXPECT_EQ(SlimeViewHelper::LoadSlimeData("base")->physicsSpeed, 0.5f);
+    EXPECT_EQ(SlimeViewHelper::LoadSlimeData(first.Name())->physicsSpeed, 0.7f);
+
+    Send("OnDeleteOk", first);
+    EXPECT_THAT(Labels(), ElementsAre("second"));
+    EXPECT_EQ(FilesOf(first), 0);
+    EXPECT_EQ(FilesOf(second), 2);
+}
+
+TEST_F(SlimeSavesTest, AFailedSaveListsNothingAndKeepsTheSlimesName) {
+    WriteTextFile(Service<Folders>().writable + "/Icons", "in the way of the folder");
+    EXPECT_NE(ErrorOf([&] { SaveAs("lost"); }), "");
+    EXPECT_EQ(slime.SlimeName(), "base");
+    EXPECT_THAT(Labels(), IsEmpty());
+}
+
+TEST_F(SlimeSavesTest, DeletingNeedsASoundListAndASoundName) {
+    const std::string list = GetPersistentDataPathUserJson();
+    EXPECT_NE(ErrorOf([&] { Send("OnDeleteOk", base); }), "");
+    EXPECT_EQ(FilesOf(base), 1);
+
+    CreateElement& mine = SaveAs("mine");
+    EXPECT_NE(ErrorOf([&] { Send("OnDeleteOk", Element("../Configs/SlimeListConfig_User")); }), "");
+    EXPECT_TRUE(FileExists(list));
+
+    for (const char* damaged : {"", "[]", R"({"dataList": [{"elementName": "mi)"}) {
+        WriteTextFile(list, damaged);
+        EXPECT_NE(ErrorOf([&] { Send("OnDeleteOk", mine); }), "");
+        EXPECT_EQ(ReadTextFile(list), damaged);
+        EXPECT_EQ(FilesOf(mine), 2);
+    }
+}
+
+TEST_F(SlimeSavesTest, AnAuthorsSaveGoesIntoThePackageAndIsListedOnce) {
+    slime.RenderSlimeIcon();  // While the shaders are still at hand.
+    const TemporaryFolder package;
+    Service<Folders>().packaged = package.Path();
+    Service<Profile>().platform = Platform::Editor;
+    WriteTextFile(package / "SlimeList.txt", "old;base\r\nbaseless");
+
+    Service<SlimeQuality>().renderQuality = RenderQuality::Low;
+    Send("OnSave");
+    EXPECT_THAT(ListFiles(package.Path()), ElementsAre("SlimeList.txt"));
+
+    Service<SlimeQuality>().renderQuality = RenderQuality::High;
+    Send("OnSave");
+    Send("OnSave");
+    EXPECT_THAT(ListFiles(package.Path()),
+                ElementsAre("Icons/base.jpg", "SlimeList.txt", "glimvatraw/SlimeDatas/base.json"));
+    EXPECT_EQ(ReadTextFile(package / "SlimeList.txt"), "old;base\r\nbaseless\nbase\n");
+}
+
+}  // namespace
+}  // namespace vantro
