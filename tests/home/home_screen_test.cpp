@@ -1,6 +1,6 @@
 #include <malloc.h>
 
-#include "core/util/storage_paths.h"
+#include "engine/assets/resources.h"
 #include "engine/io/files.h"
 #include "engine/ui/controls/slider.h"
 #include "slime/records/slime_view_helper.h"
@@ -26,7 +26,7 @@ TEST_F(HomeScreenTest, OpensOnTheSlimeLastChosenOnEveryPlatform) {
         EXPECT_TRUE(Eval<bool>("VantroEngine.Input.multiTouchEnabled"));
         EXPECT_FALSE(IsShown("DeleteButton"));
 
-        // Only after a swipe is the last on the shelf.
+        // The last slime of the shelf is a swipe away.
         EXPECT_FALSE(IsShown("lava"));
         const float shelf = Locate("Shelf").y;
         for (int i = 0; i < 2; ++i) Drag({250, shelf}, {20, shelf});
@@ -37,7 +37,7 @@ TEST_F(HomeScreenTest, OpensOnTheSlimeLastChosenOnEveryPlatform) {
         Restart();
         EXPECT_EQ(Slime().SlimeName(), "lava");
         EXPECT_TRUE(IsShown("lava/Tub/Mark"));
-        EXPECT_FALSE(IsShown("mermaid/Tub/Mark"));
+        EXPECT_TRUE(IsShown("mermaid") && !IsShown("mermaid/Tub/Mark"));
         app.reset();
     }
 }
@@ -102,6 +102,10 @@ TEST_F(HomeScreenTest, ChangingSlimesLeavesNothingBehind) {
         record.childCount = std::min(record.childCount, 12);
         SlimeViewHelper::SaveSlimeData(name, record, false);
     }
+
+    // Held, so that not every change decodes them again.
+    const auto templates = LoadAllResources<Material>("Materials");
+    const auto clips = LoadAllResources<AudioClip>("Audio");
 
     const auto censusAfter = [&](size_t changes) {
         for (size_t i = 0; i < changes; ++i) {

@@ -26,10 +26,11 @@ end
 function HomePanel:Start()
     VantroEngine.Input.multiTouchEnabled = true -- luacheck: ignore 122 (a setting, not a replaced member)
     self.shelf = self:ScriptAt("Controls/Shelf")
-    self.squish = self:Find("Controls/Squish/SquishSlider", "Slider")
+    self.tray = self:Find("Controls/Tray").transform -- What stands on the shelf's corners.
+    self.squish = self:Find("Controls/Tray/Squish/SquishSlider", "Slider")
     self.squish.onValueChanged:AddListener(function(speed) self.slime:Call("OnSquishChange", speed) end)
     self:OnClick("Controls/Menu/MakeButton", self.OpenMake)
-    self:OnClick("Controls/DeleteButton", self.AskToDelete)
+    self:OnClick("Controls/Tray/DeleteButton", self.AskToDelete)
     self.slime.status.OnChangeSlimeOver:AddListener(function() self:ShowCurrentSlime() end)
     self:FillShelf()
 end
@@ -50,7 +51,7 @@ end
 function HomePanel:ShowCurrentSlime()
     local current, isOwn = self.slime.status.createElement, false
     for _, element in ipairs(self.own) do isOwn = isOwn or element == current end
-    self:Find("Controls/DeleteButton"):SetActive(isOwn)
+    self:Find("Controls/Tray/DeleteButton"):SetActive(isOwn)
     self.squish:SetValueWithoutNotify(self.slime.host.physicsSpeed)
     self.shelf:Select(current and current.name)
 end
@@ -68,6 +69,7 @@ end
 function HomePanel:Update(seconds)
     local shown = not self.isCovered()
     if shown ~= self.controls.gameObject.activeSelf then self:SetShown(shown) end
+    self.tray.sizeDelta = VantroEngine.Vector2(self.shelf.transform.sizeDelta.x, self.tray.sizeDelta.y)
 
     self.faintFor = shown and self.slime.status.isFingerActive and faintSeconds or self.faintFor - seconds
     local gap = (self.faintFor > 0 and faintAlpha or 1) - self.controls.alpha

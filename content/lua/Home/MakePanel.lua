@@ -2,14 +2,13 @@
 -- states there is a method here of the same name, which shows what the player can do in it.
 local Panels, Slime = require("Home/Panels"), require("Home/Slime")
 local Shelf, Widget, Words = require("Toy/Shelf"), require("Toy/Widget"), require("Toy/Words")
-local Color, Vector2 = VantroEngine.Color, VantroEngine.Vector2
+local Color, Vector3 = VantroEngine.Color, VantroEngine.Vector3
 
 local MakePanel = Class(Widget)
 
 local baseSeconds, colorSeconds = 6, 5 -- Of stirring.
 local hintAfterSeconds = 1.5
 local finalSprinkleFrames = 12
-local rowHeight, shelfMargin, mostRows = 230, 30, 3
 
 local dyes = {
     {"Red", "#FF5560"}, {"Orange", "#FF9F45"}, {"Yellow", "#FFE14D"}, {"Green", "#8BF06B"}, {"Mint", "#6BF5CB"},
@@ -68,10 +67,7 @@ end
 
 function MakePanel:Offer(title, items, onPick)
     self:ShowOnly("Choices", title)
-    local shelf = self:ScriptAt("Choices")
-    local rows = math.min(math.ceil(#items / shelf.list.lanes), mostRows)
-    shelf.transform.sizeDelta = Vector2(shelf.transform.sizeDelta.x, rows * rowHeight + shelfMargin)
-    shelf:Show(items, onPick)
+    self:ScriptAt("Choices"):Show(items, onPick)
 end
 
 function MakePanel:ProtoSelect()
@@ -161,7 +157,7 @@ end
 function MakePanel:Close()
     self:EndFlow()
     local body = self.slime.object.transform
-    body.position = VantroEngine.Vector3.zero -- It is out of sight until a base is poured.
+    body.position = Vector3.zero -- It is out of sight until a base is poured.
     self.gameObject:SetActive(false)
 end
 

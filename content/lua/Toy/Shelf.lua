@@ -1,8 +1,12 @@
 -- A scrolling row or grid of things to pick from. An item is a table with a `name`, a `label` and a `color`, and either
 -- `hasIcon`, for the slime icon of its name, or a `symbol` among UI/Icons.
 local Widget = require("Toy/Widget")
+local Vector2 = VantroEngine.Vector2
 
 local Shelf = Class(Widget)
+
+local cellSize, margin = Vector2(184, 230), 30
+local screenMargin, mostRows = 60, 3
 
 function Shelf:Awake(gameObject)
     Widget.Awake(self, gameObject)
@@ -23,8 +27,23 @@ end
 
 function Shelf:Show(items, onPick)
     self.items, self.onPick = items, onPick
+    self:Fit()
     self.list.totalCount = #items
     self.list:RefreshCells()
+end
+
+-- No larger than its items need, nor wider than the screen.
+function Shelf:Fit()
+    local columns, rows = #self.items, 1
+    if not self.list.horizontal then
+        columns, rows = self.list.lanes, math.min(math.ceil(#self.items / self.list.lanes), mostRows)
+    end
+    local width = math.min(columns * cellSize.x + margin, self.transform.parent.rect.width - screenMargin)
+    self.transform.sizeDelta = Vector2(width, rows * cellSize.y + margin)
+end
+
+function Shelf:Update()
+    if self.items then self:Fit() end
 end
 
 -- Marks the item of that name, and brings it into view if it is not.

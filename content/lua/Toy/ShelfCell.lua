@@ -4,7 +4,7 @@ local Color, Object, Resources = VantroEngine.Color, VantroEngine.Object, Vantro
 
 local ShelfCell = Class(Widget)
 
-local largestFont, smallestFont = 32, 24
+local largestFont, smallestFont = 30, 24
 local lastCharacter = "[^\128-\191][\128-\191]*$"
 
 function ShelfCell:Awake(gameObject)
@@ -32,7 +32,7 @@ end
 
 -- A long label is made smaller, and then cut short.
 function ShelfCell:FitLabel(text)
-    local label, room = self.label, self.transform.rect.width - 8
+    local label, room = self.label, self.transform.rect.width - 14
     label.text, label.fontSize = text, largestFont
     if label.preferredWidth <= room then return end
     label.fontSize = math.max(smallestFont, math.floor(largestFont * room / label.preferredWidth))
