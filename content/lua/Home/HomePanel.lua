@@ -24,7 +24,7 @@ function HomePanel:Awake(gameObject)
 end
 
 function HomePanel:Start()
-    VantroEngine.Input.multiTouchEnabled = true -- luacheck: ignore 122 (a setting, not a replaced member)
+    VantroEngine.Input.multiTouchEnabled = true
     self.shelf = self:ScriptAt("Controls/Shelf")
     self.tray = self:Find("Controls/Tray").transform -- What stands on the shelf's corners.
     self.squish = self:Find("Controls/Tray/Squish/SquishSlider", "Slider")
