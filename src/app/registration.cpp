@@ -39,6 +39,12 @@ namespace {
 
 constexpr int decorationLayer = 8;
 
+// Neither the core nor the SDK knows the other.
+void AddSdkMembers(Description<Util> type) {
+    type.StaticMethod("SendEventMap", &SendEventMap);
+    type.StaticMethod("SendCanShowInterstitialAd", &SendCanShowInterstitialAd);
+}
+
 }  // namespace
 
 void RegisterEverything() {
@@ -69,6 +75,7 @@ void RegisterEverything() {
     RegisterLoaders(registry);
     RegisterAudioManager(registry);
     RegisterSdk(registry);
+    AddSdkMembers(registry.Extend<Util>());
     RegisterSprites(registry);
     RegisterTouch(registry);
     RegisterUtil(registry);
