@@ -6,6 +6,7 @@
 #include "engine/scene/scene_file.h"
 #include "slime/hosts/slime_host.h"
 #include "support/engine_test.h"
+#include "support/staged_slime.h"
 
 namespace vantro {
 
@@ -39,13 +40,7 @@ protected:
         return slime.SlimeChildren->GetTransform().ChildCount();
     }
 
-    Host& slime = AddStagedHost();
-
-private:
-    static Host& AddStagedHost() {
-        AddSceneObjects(R"({"objects": [{"template": "Templates/SlimeStage"}, {"template": "Templates/Slime"}]})");
-        return Service<Scene>().Require("Slime").AddComponent<Host>();
-    }
+    Host& slime = AddStagedSlime<Host>();
 };
 
 }  // namespace vantro

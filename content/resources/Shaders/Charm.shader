@@ -48,7 +48,7 @@ void main() {
 #ifdef TEXTURED
     albedo *= texture(_MainTex, uv).rgb;
 #endif
-    vec3 color = mix(albedo, albedo * albedo * 0.72, clamp(0.15 - 0.75 * facing.y + 0.25 * curve * curve, 0.0, 1.0));
+    vec3 color = mix(albedo, Deepened(albedo), clamp(0.15 - 0.75 * facing.y + 0.25 * curve * curve, 0.0, 1.0));
     color = mix(color, Metal(albedo, facing * 0.6), clamp(_Metallic, 0.0, 1.0)) * keyColor;
 #ifdef _EMISSION
     color += _EmissionColor.rgb;

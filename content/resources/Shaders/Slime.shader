@@ -1,5 +1,5 @@
 // A wet, slightly see-through mass. Light enters it, so its colour deepens in creases and dents instead of greying, and
-// it glows on the side away from the light. It ignores vertex colours.
+// it glows on the side away from the light. Vertex colours say where bubbles stand: see `SlimeSkin`.
 @name Slime
 @color _Color 1 1 1 1
 @texture _MainTex white
@@ -28,6 +28,7 @@
 
 varying vec4 uvs;      // Of the colours, and of the folds.
 varying vec3 surface;  // The tilt of the mesh, and how deep it is pressed in.
+varying vec3 bubble;
 flat varying vec3 keyColor;
 flat varying vec2 toKey;
 
@@ -41,6 +42,7 @@ void main() {
     uvs.zw = aUv;
 #endif
     surface = vec3(normalize(uNormalMatrix * aNormal).xy, aPosition.z);
+    bubble = aColor.rgb;
     keyColor = KeyLight(toKey);
     gl_Position = ClipPosition();
 }
@@ -57,18 +59,20 @@ vec3 WithAir(vec3 color, vec2 tilt) {
     float side = dot(ball, toKey);
     vec2 fromGlint = ball - 0.45 * toKey;
     float glint = max(1.0 - 7.0 * dot(fromGlint, fromGlint), 0.0);
-    vec3 bubble = mix(color, color * color * 0.85, clamp(rim * (0.5 + side), 0.0, 1.0));
-    bubble = mix(bubble, vec3(1.0), min(0.1 + rim * max(-side, 0.0) * 0.7 + glint, 1.0));
-    return mix(color, bubble, air.r * (0.45 + 0.55 * _Clarity));
+    vec3 shell = mix(color, color * color * 0.85, clamp(rim * (0.5 + side), 0.0, 1.0));
+    shell = mix(shell, vec3(1.0), min(0.1 + rim * max(-side, 0.0) * 0.7 + glint, 1.0));
+    return mix(color, shell, air.r * (0.45 + 0.55 * _Clarity));
 }
 
 void main() {
     vec4 folds = texture(_BumpMap, uvs.zw);
-    float dent = smoothstep(0.0, 1.7, surface.z);
+    float fromBubble = bubble.z < 0.62 ? length(bubble.xy) : 2.0 * bubble.z;
+    float dome = 1.0 - smoothstep(0.96, 1.0, fromBubble);
+    float dent = smoothstep(-0.1, 1.5, surface.z) * (1.0 - dome);
     // A finger smooths out the folds under it.
     float relief = _BumpScale * (1.0 - 0.6 * dent);
-    vec2 slope = surface.xy * 0.95 + (folds.xy * 2.0 - 1.0) * relief * 0.85;
-    vec2 tilt = slope * inversesqrt(1.0 + 0.6 * dot(slope, slope));
+    vec2 slope = surface.xy * 1.15 + (folds.xy * 2.0 - 1.0) * relief * 0.85;
+    vec2 tilt = mix(slope * inversesqrt(1.0 + 0.6 * dot(slope, slope)), bubble.xy * 0.8, dome);
     vec2 facing = InStudio(tilt, toKey);
     float steepness = dot(tilt, tilt);
 
@@ -90,13 +94,16 @@ void main() {
 #endif
 
     // Light that has gone further through the slime has been filtered by it more often.
-    float valley = 1.0 - folds.a;
-    float depth = 0.75 * valley * valley * min(relief, 1.0) + 0.75 * dent - 0.8 * facing.y * (1.0 - 0.6 * _Clarity);
-    vec3 deep = albedo * mix(albedo, vec3(1.0), 0.2) * 0.74;
-    vec3 color = max(mix(albedo, deep, clamp(depth + 0.2, -0.15, 1.35)), 0.0);
+    float valley = mix(1.0 - folds.a, 0.0, dome);
+    float moat = (1.0 - smoothstep(0.9, 1.5, fromBubble)) * (1.0 - dome);
+    float depth = 0.75 * valley * valley * min(relief, 1.0) + 0.95 * dent + 0.7 * moat;
+    depth -= 0.8 * facing.y * (1.0 - 0.6 * _Clarity);
+    vec3 deep = Deepened(albedo) * mix(albedo, vec3(1.0), 0.6);
+    vec3 color = max(mix(albedo, deep, clamp(depth + 0.14, -0.2, 1.3)), 0.0);
+    color = mix(color, vec3(1.0), dome * (0.18 + 1.1 * steepness * steepness));
     color += _Clarity * smoothstep(0.1, 0.7, -facing.y) * (0.22 * albedo + 0.08);
 #ifdef AIRY
-    color = WithAir(color, tilt);
+    color = mix(WithAir(color, tilt), color, dome);
 #endif
 
 #if defined(FLAKES) && defined(_METALLICGLOSSMAP)
@@ -105,17 +112,19 @@ void main() {
     vec3 foil = mix(sqrt(albedo), 0.75 + 0.25 * sin(6.0 * lean.x + vec3(0.0, 2.1, 4.2)), 0.6);
     color = mix(color, foil + flash * flash * flash * 0.6, metallic * (0.15 + 0.85 * flash * flash));
 #else
-    color = mix(color, Metal(albedo, facing) * (1.0 - 0.3 * dent), clamp(metallic, 0.0, 1.0));
+    color = mix(color, Metal(albedo, facing) * mix(vec3(1.0), Deepened(albedo), 0.5 * dent), clamp(metallic, 0.0, 1.0));
 #endif
     color *= keyColor;
 #ifdef _EMISSION
-    color += _EmissionColor.rgb * (0.25 + valley + dent);
+    color += _EmissionColor.rgb * (0.1 + 1.5 * valley * valley + dent + dome);
 #endif
 
     smoothness = clamp(smoothness, 0.0, 1.0);
     float rough = 1.0 - smoothness;
+    // Where the surface turns within a pixel, a sharp reflection would break up into dots.
+    float blur = 0.016 + 0.4 * rough * rough + 0.7 * fwidth(facing.y);
     float fresnel = 0.3 * steepness * steepness;
-    float shine = (Lamps(facing, 0.018 + 0.4 * rough * rough) + fresnel) * (0.2 + 0.9 * smoothness);
+    float shine = (Lamps(facing, blur) + fresnel) * (0.15 + 0.92 * smoothness);
     fragColor = vec4(mix(color, keyColor + 0.04, min(shine, 1.0)), 1.0);
 #ifdef COAT
     fragColor.a = paint.a;

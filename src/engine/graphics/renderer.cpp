@@ -72,6 +72,7 @@ void Renderer::AppendDraws(std::vector<DrawItem>& items) const {
     item.sort = {.sortingLayer = Service<SortingLayers>().ValueOf(sortingLayerName),
                  .sortingOrder = sortingOrder,
                  .position = MultiplyPoint(item.model, item.mesh->GetBounds().center)};
+    if (standIn) item.mesh = standIn;
     for (Material* material : sharedMaterials) {
         if (!material) continue;
         item.material = material;

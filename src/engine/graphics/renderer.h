@@ -22,6 +22,8 @@ public:
     std::vector<Ref<Material>> sharedMaterials;
     // Goes before the materials' values, for this renderer alone.
     PropertyBlock properties;
+    // Drawn in place of the renderer's own mesh, which still gives the bounds.
+    Ref<Mesh> standIn;
 
     // The first.
     Material* SharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front().Get(); }

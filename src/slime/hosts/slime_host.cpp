@@ -60,6 +60,17 @@ void SlimeHost::UpdateMesh(bool uvsChanged) {
     if (uvsChanged) mesh->SetUvs(body.uvs);
 }
 
+// Not in the step, so that frames which are not drawn do not pay for it.
+void SlimeHost::OnWillRenderObject() {
+    MeshRenderer* renderer = GetRenderer();
+    const auto* filter = GetGameObject().GetComponent<MeshFilter>();
+    if (renderer) renderer->standIn = mesh && filter && filter->mesh == mesh ? skin_.Over(*mesh, body.grid) : nullptr;
+}
+
+void SlimeHost::OnDisable() {
+    if (MeshRenderer* renderer = GetRenderer()) renderer->standIn = nullptr;
+}
+
 void SlimeHost::BuildColorTable() {
     Material* material = SlimeMaterial();
     if (!material || !material->MainTexture()) return;

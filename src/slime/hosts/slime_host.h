@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_listener.h"
 #include "engine/graphics/texture2d.h"
 #include "slime/hosts/decorations.h"
 #include "slime/hosts/slime_rig.h"
+#include "slime/hosts/slime_skin.h"
 #include "slime/hosts/slime_sounds.h"
 #include "slime/hosts/slime_texture.h"
 #include "slime/simulation/shake_detector.h"
@@ -19,6 +21,7 @@
 namespace vantro {
 
 class SlimeHost : public Component,
+                  public RenderListener,
                   public SlimeGrid,
                   public SlimeTunables,
                   public SlimeRig,
@@ -76,6 +79,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
+    void OnWillRenderObject() override;
 
 private:
     void BuildMesh();
@@ -89,6 +94,7 @@ private:
     void ApplySpecialEffects();
     void UpdateMesh(bool uvsChanged);
 
+    SlimeSkin skin_;
     ShakeDetector shakeDetector_;
     std::vector<FingerStroke> strokes_;  // This frame's.
     bool isFingerActive_ = false;

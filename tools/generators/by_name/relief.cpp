@@ -48,7 +48,7 @@ Terrain Fold(const Recipe& recipe) {
             const Vector2 source = flow.Source(point);
             const float band = flow.Band(source) + 0.45f * Flow::Patches(source, 1);
             // Creases fade in and out, as where two folds have melted together.
-            const float crease = (1 - Rope(band, softness)) * glm::smoothstep(-1.3f, 0.7f, Flow::Patches(source, 3));
+            const float crease = (1 - Rope(band, softness)) * glm::smoothstep(-1.6f, 0.5f, Flow::Patches(source, 3));
             const float streak = SinTurns(4 * band) * glm::smoothstep(-0.3f, 1.0f, Flow::Patches(source, 2));
             terrain.heights.push_back(swellHeight * Flow::Patches(point, 4) - ropeHeight * crease +
                                       streakHeight * streak);

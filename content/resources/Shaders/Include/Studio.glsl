@@ -1,6 +1,12 @@
 // The photographer's studio that wet things reflect: a big softbox where the scene's lights are, a strip light across
 // from it and a pale ceiling. Slimes face the camera, so a direction is given as a `tilt`: the x and y of a normal.
 
+// A colour in shadow: warm ones lean to plum and cool ones to teal. Grey would turn them to mud.
+vec3 Deepened(vec3 color) {
+    float cool = clamp(2.0 * (color.g - max(color.r, 0.8 * color.b)), 0.0, 1.0);
+    return color * color * mix(vec3(0.86, 0.7, 0.8), vec3(0.5, 0.76, 0.85), cool);
+}
+
 // For the vertex stage. The scene's lights as one: its colour, and the unit direction to it across the screen.
 // The studio is never dark and never glaring, so that a slime from any file keeps its colour.
 vec3 KeyLight(out vec2 toKey) {
@@ -14,7 +20,7 @@ vec3 KeyLight(out vec2 toKey) {
         pull += toLight.xy * dot(light, vec3(1.0)) * (1.0 - 0.7 * uLightPositions[i].w);
     }
     toKey = normalize(pull);
-    return 0.62 + 0.42 * total * inversesqrt(0.35 + total * total);
+    return 0.64 + 0.42 * total * inversesqrt(0.35 + total * total);
 }
 
 // `tilt` with y towards the key light.
@@ -31,16 +37,18 @@ float Panel(vec2 offset, vec2 halfSize, float rounding, float blur) {
 float Lamps(vec2 tilt, float blur) {
     // The panels curve around the middle, as straight ones do in a ball.
     float bend = 0.7 * tilt.x * tilt.x;
-    float softbox = Panel(vec2(tilt.x, tilt.y + bend - 0.40), vec2(0.16, 0.025), 0.06, blur);
-    float strip = Panel(vec2(tilt.x - 0.12, tilt.y - bend + 0.50), vec2(0.22, 0.0), 0.035, blur * 1.5);
-    vec2 fromKey = tilt - vec2(0.0, 0.38);
-    float halo = max(1.0 - 6.0 * dot(fromKey, fromKey), 0.0);
-    return min(softbox * (0.15 + 1.5 * tilt.y) + 0.36 * strip + 0.2 * halo * halo, 1.0);
+    float softbox = Panel(vec2(tilt.x, tilt.y + bend - 0.34), vec2(0.2, 0.03), 0.08, blur);
+    float strip = Panel(vec2(tilt.x - 0.12, tilt.y - bend + 0.46), vec2(0.25, 0.0), 0.04, blur * 1.5);
+    // A softbox is brightest before its bulb. That slope of light is what makes a reflection look deep.
+    vec2 fromBulb = (tilt - vec2(0.0, 0.39)) * vec2(0.55, 1.0);
+    float bulb = 1.0 / (1.0 + 70.0 * dot(fromBulb, fromBulb));
+    float spread = 1.0 / (1.0 + 12.0 * blur * blur);
+    return min((softbox * (0.14 + 0.8 * bulb) + 0.3 * strip) * spread + 0.22 * bulb, 1.0);
 }
 
 // What polished metal of this colour shows of the room: bright walls, and dark gaps between them.
 vec3 Metal(vec3 color, vec2 tilt) {
     float walls = 0.5 + 0.5 * sin(9.0 * tilt.y + 5.0 * tilt.x * tilt.x + 2.0 * tilt.x + 0.3);
     vec3 shade = color * color * mix(color, vec3(1.0), 0.4) * 0.55;
-    return mix(shade, color * 1.08 + 0.3 * walls * walls * walls, walls);
+    return mix(shade, color + 0.22 * walls * walls * walls, walls);
 }
