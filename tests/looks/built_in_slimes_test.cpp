@@ -78,10 +78,11 @@ TEST_F(BuiltInSlimesTest, AllThatTheListsNameIsThere) {
             const SlimeData record = Record(entry.elementName);
             record.Apply(*slime);
             ExpectComplete(*record.slimeMat1);
-            if (record.slimeMat2) ExpectComplete(*record.slimeMat2);
+            if (!record.slimeMat2->name.empty()) ExpectComplete(*record.slimeMat2);
             EXPECT_EQ(slime->SlimeMaterial()->MainTexture()->Width(), 512);
             EXPECT_EQ(slime->children.size(), record.childCount);
-            EXPECT_TRUE(slime->audioSlimeMove->Clip() && slime->audioSlimeStart->Clip() && slime->audioSlimeStop->Clip());
+            EXPECT_TRUE(slime->audioSlimeMove->Clip() && slime->audioSlimeStart->Clip() &&
+                        slime->audioSlimeStop->Clip());
             if (!entry.elementName.starts_with("__")) ExpectNamedAndPictured(entry);
         }
     }
@@ -119,7 +120,10 @@ TEST_F(BuiltInSlimesTest, EachLooksItsOwnFillsTheScreenAndCalmsDownAfterRoughHan
 
 TEST_F(BuiltInSlimesTest, WhateverARecordSaysOfTheSurfaceShows) {
     const std::map<std::string, std::function<void(SlimeData&, MaterialData&)>> changes{
-        {"color", [](auto&, auto& surface) { surface.color = {0.5f, 1, 1, 1}; }},
+        {"color",
+         [](auto&, auto& surface) {
+             surface.color = {0.5f, 1, 1, 1};
+         }},
         {"smoothness", [](auto&, auto& surface) { surface.smoothness = 0.1f; }},
         {"metallic", [](auto&, auto& surface) { surface.metallic = 1; }},
         {"normalScale", [](auto&, auto& surface) { surface.normalScale = 0; }},
@@ -128,7 +132,10 @@ TEST_F(BuiltInSlimesTest, WhateverARecordSaysOfTheSurfaceShows) {
         {"metallicTx", [](auto&, auto& surface) { surface.metallicTx = "Gilt"; }},
         {"isEmission", [](auto&, auto& surface) { surface.isEmission = true; }},
         {"ambientLightColor", [](auto& record, auto&) { record.ambientLightColor = Color::white * 3; }},
-        {"lightColor", [](auto& record, auto&) { record.lightData->lightColor = {0, 0, 1, 1}; }},
+        {"lightColor",
+         [](auto& record, auto&) {
+             record.lightData->lightColor = {0, 0, 1, 1};
+         }},
         {"specialEffect", [](auto& record, auto&) { record.specialEffect = SpecialEffect::LightRotate; }},
     };
     const auto pictureAfter = [&](const auto& change) {

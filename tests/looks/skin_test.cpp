@@ -41,7 +41,8 @@ TEST_F(SkinTest, ItCoversTheSheetExactlyAndKeepsTheTextureInPlace) {
 
 TEST_F(SkinTest, OnlyATallSpikeIsABubble) {
     const auto marksAfter = [&](float height) {
-        return std::ranges::count_if(SkinOver({5, 5, 4, 4}, height)->Colors(), [](const Color& c) { return c.b < 0.5f; });
+        return std::ranges::count_if(SkinOver({5, 5, 4, 4}, height)->Colors(),
+                                     [](const Color& c) { return c.b < 0.5f; });
     };
     EXPECT_GT(marksAfter(3), marksAfter(2));
     EXPECT_GT(marksAfter(2), 0);

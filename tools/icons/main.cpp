@@ -16,7 +16,7 @@ namespace {
 
 constexpr int iconSize = 256;
 constexpr int jpgQuality = 90;
-constexpr int settlingFrames = 90;
+constexpr int settlingFrames = 330;  // Long enough for bubbles to gather.
 
 // Decorations are shown close up, on a slime of a colour that none of them has.
 constexpr char backdrop[] = "_default";
@@ -61,7 +61,7 @@ void DrawIcon(Slimer& slime, const SlimeData& record, const std::string& name) {
     record.Apply(slime);
     slime.specialEffect = SpecialEffect::None;  // A turning light would be wherever the clock has left it.
     for (int i = 0; i < settlingFrames; ++i) Service<Frame>().Run(1.0 / Slimer::frameRate, false);
-    const Bitmap picture = slime.RenderSlimeIcon(2 * iconSize, 2 * iconSize)->Snapshot().Halved();
+    const Bitmap picture = slime.SlimeHost::RenderSlimeIcon(2 * iconSize, 2 * iconSize)->Snapshot().Halved();
     WriteFile(GetStreamingAssetsPath4SlimeIcon(name), EncodeJpg(picture, jpgQuality));
 }
 
@@ -88,5 +88,6 @@ void DrawIcons(const Options& options) {
 }  // namespace vantro
 
 int main(int argc, char** argv) {
-    return vantro::RunProgram({"slime-icons", "Draws the icons of the packaged slimes.", vantro::DrawIcons}, argc, argv);
+    return vantro::RunProgram({"slime-icons", "Draws the icons of the packaged slimes.", vantro::DrawIcons}, argc,
+                              argv);
 }

@@ -53,7 +53,7 @@ void main() {
 #ifdef _EMISSION
     color += _EmissionColor.rgb;
 #endif
-    color = mix(color, vec3(1.0), Lamps(facing, 0.08) * clamp(_Glossiness, 0.0, 1.0));
+    color = mix(color, vec3(1.0), clamp(1.6 * Lamps(facing, 0.07) * _Glossiness, 0.0, 1.0));
 
     float cover = clamp((1.0 - reach) / max(fwidth(reach), 0.08) + 0.5, 0.0, 1.0);
     float shadow = 0.3 * (1.0 - smoothstep(0.8, 1.3 - 0.2 * dot(direction, toKey), reach));

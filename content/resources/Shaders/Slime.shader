@@ -67,7 +67,7 @@ vec3 WithAir(vec3 color, vec2 tilt) {
 void main() {
     vec4 folds = texture(_BumpMap, uvs.zw);
     float fromBubble = bubble.z < 0.62 ? length(bubble.xy) : 2.0 * bubble.z;
-    float dome = 1.0 - smoothstep(0.96, 1.0, fromBubble);
+    float dome = 1.0 - smoothstep(0.88, 1.02, fromBubble);
     float dent = smoothstep(-0.1, 1.5, surface.z) * (1.0 - dome);
     // A finger smooths out the folds under it.
     float relief = _BumpScale * (1.0 - 0.6 * dent);
@@ -94,16 +94,16 @@ void main() {
 #endif
 
     // Light that has gone further through the slime has been filtered by it more often.
-    float valley = mix(1.0 - folds.a, 0.0, dome);
+    float valley = 1.0 - folds.a;
     float moat = (1.0 - smoothstep(0.9, 1.5, fromBubble)) * (1.0 - dome);
-    float depth = 0.75 * valley * valley * min(relief, 1.0) + 0.95 * dent + 0.7 * moat;
+    float depth = 0.75 * valley * valley * min(relief, 1.0) + 0.95 * dent + 0.45 * moat;
     depth -= 0.8 * facing.y * (1.0 - 0.6 * _Clarity);
     vec3 deep = Deepened(albedo) * mix(albedo, vec3(1.0), 0.6);
     vec3 color = max(mix(albedo, deep, clamp(depth + 0.14, -0.2, 1.3)), 0.0);
-    color = mix(color, vec3(1.0), dome * (0.18 + 1.1 * steepness * steepness));
+    color = mix(color, vec3(1.0), dome * (0.04 + steepness * max(0.2 - 1.1 * facing.y, 0.15)));
     color += _Clarity * smoothstep(0.1, 0.7, -facing.y) * (0.22 * albedo + 0.08);
 #ifdef AIRY
-    color = mix(WithAir(color, tilt), color, dome);
+    color = WithAir(color, tilt);
 #endif
 
 #if defined(FLAKES) && defined(_METALLICGLOSSMAP)

@@ -12,7 +12,8 @@ constexpr int finestSheet = 64;  // Points to a side. A finer sheet is smooth en
 // A vertex is a bubble when it stands this far out from its neighbours; it is at its largest at the second height.
 constexpr float lowestBubble = 1.2f;
 constexpr float highestBubble = 3;
-constexpr float bubbleRadius = 1.6f;  // In cells.
+constexpr float bubbleRadius = 1.6f;    // In cells.
+constexpr float smallestBubble = 0.7f;  // As a share of that. Each place has its own size.
 constexpr int bubbleReach = 3 * cutsPerCell;
 constexpr Color noBubble{0, 0, 1, 1};
 
@@ -86,7 +87,8 @@ void SlimeSkin::MarkBubbles(const std::vector<Vector3>& sheet, const SlimeGrid& 
             const Vector3& vertex = sheet[grid.vi(x, y)];
             const Neighbours around = Neighbours::Of(&vertex, sheetSize_.x);
             const float height = std::min({around.left.z, around.right.z, around.up.z, around.down.z}) - vertex.z;
-            const float radius = largest * InverseLerp(lowestBubble, highestBubble, height);
+            const float variety = Lerp(smallestBubble, 1.0f, glm::fract(0.618f * static_cast<float>(grid.vi(x, y))));
+            const float radius = largest * variety * InverseLerp(lowestBubble, highestBubble, height);
             if (radius > 0) MarkBubble(glm::ivec2(x, y) * cutsPerCell, radius);
         }
     }

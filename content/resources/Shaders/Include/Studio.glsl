@@ -49,6 +49,6 @@ float Lamps(vec2 tilt, float blur) {
 // What polished metal of this colour shows of the room: bright walls, and dark gaps between them.
 vec3 Metal(vec3 color, vec2 tilt) {
     float walls = 0.5 + 0.5 * sin(9.0 * tilt.y + 5.0 * tilt.x * tilt.x + 2.0 * tilt.x + 0.3);
-    vec3 shade = color * color * mix(color, vec3(1.0), 0.4) * 0.55;
+    vec3 shade = color * color * mix(color, vec3(1.0), 0.4) * 0.68;
     return mix(shade, color + 0.22 * walls * walls * walls, walls);
 }
