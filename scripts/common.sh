@@ -22,6 +22,27 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# The content server of the tests and benchmarks. Installing its package would start a server for the whole system, so
+# it is only unpacked, into build/nginx.
+unpack_nginx() {
+    local folder=$root/build/nginx sudo=()
+    [[ ! -x $folder/usr/sbin/nginx ]] || return 0
+    mkdir -p "$folder/usr/sbin"
+    if PATH=$PATH:/usr/sbin command -v nginx >/dev/null; then
+        ln -sf "$(PATH=$PATH:/usr/sbin command -v nginx)" "$folder/usr/sbin/nginx"
+        return
+    fi
+    echo "Unpacking nginx into $folder" >&2
+    ((EUID == 0)) || sudo=(sudo)
+    (
+        cd "$folder"
+        # Package lists that are missing or old name files that the mirror does not have.
+        apt-get download -qq nginx 2>/dev/null || { "${sudo[@]}" apt-get update -qq && apt-get download -qq nginx; }
+        dpkg -x nginx_*.deb .
+        rm nginx_*.deb
+    ) >&2
+}
+
 # build PRESET TESTS [TARGET…]: TESTS is ON or OFF.
 build() {
     local preset=$1 tests=$2 folder=$root/build/$1

@@ -5,21 +5,19 @@
 
 #include "app/editor.h"
 #include "app/registration.h"
-#include "core/lua/app_const.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/io/files.h"
 #include "engine/io/folders.h"
-#include "engine/io/preferences.h"
-#include "engine/io/zip.h"
 #include "engine/java/java_bridge.h"
 #include "engine/scene/scene_manager.h"
+#include "launcher/update/content_server.h"
+#include "launcher/update/packaged_content.h"
 
 namespace vantro {
 namespace {
 
-constexpr char launchScene[] = "sandbox";
+constexpr char launchScene[] = "launch";
 // The slime counts in steps, so a fast display must not hurry it, whichever scene is opened first.
 constexpr int frameRate = 60;
 
@@ -33,23 +31,6 @@ void PrintLog(bool everything) {
     });
 }
 
-// What the launch scene does before any other opens: reads the configuration, and unpacks a new package's content.
-void StandInForLaunch() {
-    const Folders& folders = Service<Folders>();
-    AppConst& constants = Service<AppConst>();
-    constants.SetConfig(ReadTextFile(folders.packaged + "/config.json"));
-
-    const std::string list = "/mainapp.txt";
-    const std::string unpackedVersion = "MiniVersion";
-    Preferences& preferences = Service<Preferences>();
-    if (FileExists(folders.writable + list) && preferences.GetInt(unpackedVersion) == constants.config.resVersion)
-        return;
-    for (const char* zip : {"/lua.zip", "/mainapp.zip", "/mainappraw.zip"})
-        ExtractZip(folders.packaged + zip, folders.writable);
-    WriteFile(folders.writable + list, ReadFile(folders.packaged + list));
-    preferences.SetInt(unpackedVersion, constants.config.resVersion);
-}
-
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)), pendingLink_(options_.link) {
@@ -58,6 +39,7 @@ App::App(Options options) : options_(std::move(options)), pendingLink_(options_.
     engine_.Provide<Screen>(options_.screen);
     engine_.Provide<Folders>(options_.packageFolder, options_.dataFolder);
     Service<JavaSettings>().classPath = options_.javaClasspath;
+    Service<BuiltInServers>() = {options_.objectStore.value_or(""), options_.contentServer.value_or("")};
     if (options_.seed) engine_.Provide<Random>(*options_.seed);
     Service<Clock>().targetFrameRate = frameRate;
     if (options_.profile.IsEditor()) EnterEditMode();
@@ -65,8 +47,13 @@ App::App(Options options) : options_(std::move(options)), pendingLink_(options_.
 }
 
 void App::OpenFirstScene() {
-    StandInForLaunch();
-    Service<SceneManager>().LoadSceneNow(options_.scene.empty() ? launchScene : options_.scene);
+    const std::string scene = options_.scene.empty() ? launchScene : options_.scene;
+    if (scene != launchScene) {
+        // No other scene can do without these steps of the launch.
+        ReadPackagedConfig().RunToEnd();
+        UnpackPackagedContent().RunToEnd();
+    }
+    Service<SceneManager>().LoadSceneNow(scene);
 }
 
 }  // namespace vantro

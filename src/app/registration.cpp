@@ -28,6 +28,7 @@
 #include "engine/ui/controls/module.h"
 #include "engine/ui/module.h"
 #include "engine/ui/tween/module.h"
+#include "launcher/module.h"
 #include "sdk/module.h"
 #include "slime/collection/module.h"
 #include "slime/hosts/module.h"
@@ -76,6 +77,7 @@ void RegisterEverything() {
     RegisterAudioManager(registry);
     RegisterSdk(registry);
     AddSdkMembers(registry.Extend<Util>());
+    RegisterLauncher(registry);
     RegisterSprites(registry);
     RegisterTouch(registry);
     RegisterUtil(registry);

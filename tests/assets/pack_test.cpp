@@ -25,11 +25,12 @@ class PackTest : public EngineTest {
 protected:
     PackTest() {
         for (const char* path :
-             {"content/config.json", "content/scenes/home.json", "content/lua/Root.lua",
-              "content/lua/Game/Panels/Home.lua", "content/raw/toyraw/a.json", "content/bundles/toy/base/Deep/a.txt",
-              "content/lua/.Root.lua.swp", "examples/demo/scenes/demo.json", "examples/demo/README.md"}) {
+             {"content/scenes/home.json", "content/lua/Root.lua", "content/lua/Game/Panels/Home.lua",
+              "content/raw/toyraw/a.json", "content/bundles/toy/base/Deep/a.txt", "content/lua/.Root.lua.swp",
+              "examples/demo/scenes/demo.json", "examples/demo/README.md"}) {
             WriteTextFile(work / path, path);
         }
+        WriteTextFile(work / "content/config.json", "{}");
         WriteTextFile(work / "content/bundles/toy/all/a.template", R"({"target": "@icons:b", "own": "all:a"})");
         WriteTextFile(work / "content/bundles/toy/icons/b.template", R"({"text": "base:a"})");
         WriteTextFile(work / "content/resources/Bold.ttf.recipe", fontRecipe);
@@ -97,6 +98,8 @@ TEST_F(PackTest, NamesTheFileAtFault) {
     const std::array<std::string, 3> cases[] = {
         {"content/stray.txt", "", "stray.txt belongs in"},
         {"content/bundles/toy/loose.png", "", "bundles/toy/loose.png must be in a folder"},
+        {"content/apps/zoo/raw/zooraw/a.txt", "", "apps/zoo needs a bundle in bundles/zoo/"},
+        {"content/apps/zoo/scenes/a.json", "", "apps/zoo/scenes/a.json belongs in"},
         {"content/lua/Notes.txt", "", "lua/Notes.txt is no script"},
         {"examples/demo/scenes/home.json", "", "scenes/home.json is there twice"},
         {"content/resources/Bold.ttf", "", "resources/Bold.ttf is there twice"},

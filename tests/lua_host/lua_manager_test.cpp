@@ -32,9 +32,9 @@ TEST_F(LuaHost, EachPlatformReadsItsOwnCopyOfAScenesScripts) {
     EnterEditMode();
     Service<ContentSources>().folders.push_back(dataFolder / "sources");
 
-    const std::tuple<Platform, bool, const char*> cases[] = {{Platform::Desktop, true, "packaged"},
+    const std::tuple<Platform, bool, const char*> cases[] = {{Platform::Desktop, true, "writable"},
                                                              {Platform::Android, true, "writable"},
-                                                             {Platform::Editor, false, "packaged"},
+                                                             {Platform::Editor, false, "writable"},
                                                              {Platform::Editor, true, "source"}};
     for (const auto& [platform, editMode, origin] : cases) {
         Service<Profile>().platform = platform;
@@ -63,11 +63,11 @@ TEST_F(LuaHost, AFoldersBundleIsReadOnceWhenFirstNeededAndAgainByANewHost) {
     EXPECT_EQ(Eval<int>("require('Shop/Shelf').price"), 2);
 }
 
-TEST_F(LuaHost, TheWritableFolderServesOnlyBundlesThatThePackageLacks) {
+TEST_F(LuaHost, ThePackageServesOnlyBundlesThatTheWritableFolderLacks) {
     const std::string writable = Service<Folders>().writable;
-    WriteBundle(writable, "lua_extra", {{"A", "return 1"}});
-    WriteBundle(writable, "lua_torn", {{"A", "return 1"}});
-    WriteTextFile(packaged + "/lua/lua_torn.vantro3d", "not a bundle");
+    WriteBundle(packaged, "lua_extra", {{"A", "return 1"}});
+    WriteBundle(packaged, "lua_torn", {{"A", "return 1"}});
+    WriteTextFile(writable + "/lua/lua_torn.vantro3d", "not a bundle");
     EXPECT_EQ(Eval<int>("require('Extra/A')"), 1);
     EXPECT_THAT(LuaError("require('Torn/A')"), HasSubstr("no script"));
 }

@@ -1,23 +1,35 @@
-// What goes into the packaged folder.
+// What goes into the packaged folder and onto the content server.
 #pragma once
+
+#include <map>
+#include <string>
 
 #include "pack/build_cache.h"
 
 namespace vantro {
 
-// Every set is keyed by paths in the packaged folder.
+// The main app or a sub-app.
+struct AppContent {
+    // Lua bundles, asset bundles with their manifests, and loose files. An update may replace any of them.
+    FileSet files;
+    // Each of those three kinds in a zip, and "<app>.txt", which lists the files with their digests.
+    FileSet zipsAndList;
+};
+
 struct Package {
     // The configuration, the scenes and the built-in resources: no update replaces these.
     FileSet builtIn;
-    // Lua bundles, asset bundles with their manifests, and loose files. An update may replace any of them.
-    FileSet updatable;
-    // For the first run: each of those three kinds in a zip, and "mainapp.txt", which lists them with their digests.
-    FileSet firstRun;
+    AppContent mainApp;
+    std::map<std::string, AppContent> subApps;  // These are only on the server.
+    int wrapVersion = 0;
 
-    FileSet AllFiles() const;
+    FileSet PackagedFiles() const;
+    // For any static HTTP host: every app's files, zips, side files and list, under each version root.
+    FileSet ServerTree() const;
 };
 
-// A file that has no place in the layout of content/ is an `Error`.
+// A file that has no place in the layout of content/ is an `Error`. A configuration without a `resVersion` is given one
+// that follows from the main app's files, so that a run unpacks them again whenever they have changed.
 Package MakePackage(FileSet content, BuildCache& cache);
 
 }  // namespace vantro

@@ -11,10 +11,6 @@ AppConst& App() {
     return Service<AppConst>();
 }
 
-const char* TrueOrFalse(bool flag) {
-    return flag ? "True" : "False";
-}
-
 }  // namespace
 
 void Config::Describe(Description<Config>& type) {

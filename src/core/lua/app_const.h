@@ -7,6 +7,11 @@
 
 namespace vantro {
 
+// How the log spells a switch.
+inline const char* TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
 // What config.json holds.
 struct Config {
     static void Describe(Description<Config>& type);

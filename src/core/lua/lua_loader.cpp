@@ -38,8 +38,8 @@ LuaLoader::~LuaLoader() {
 
 void LuaLoader::AddBundle(const std::string& bundleName) {
     const std::string name = ToLowerAscii(bundleName);
-    std::string path = DataPath() + name;
-    if (!FileExists(path)) path = Service<Folders>().writable + "/" + name;
+    std::string path = Service<Folders>().writable + "/" + name;
+    if (!FileExists(path)) path = DataPath() + name;
     if (!FileExists(path)) return;
     if (Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory(vantro::ReadFile(path))) {
         zipMap_[KeyOfBundle(name)] = std::move(bundle);

@@ -18,7 +18,7 @@ public:
 
     bool IsInBundleMode() const { return beZip_; }
 
-    // From the data folder, or if it is not there from the writable one. A missing or faulty file is skipped.
+    // From the writable folder, where updates land, or else from the data folder. A missing or faulty file is skipped.
     void AddBundle(const std::string& bundleName);
 
     std::optional<std::string> ReadFile(const std::string& fileName) override;

@@ -87,6 +87,14 @@ void WriteTextFile(const std::string& path, std::string_view text) {
     WriteFile(path, AsBytes(text));
 }
 
+void MoveIntoPlace(const std::string& temporary, const std::string& path) {
+    const File file = Open(temporary, "rbe");
+    if (file && fsync(fileno(file.get())) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) return;
+    const int code = errno;
+    std::remove(temporary.c_str());
+    Fail("write", path, code);
+}
+
 void CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
@@ -99,6 +107,15 @@ bool StaysInsideFolder(std::string_view relativePath) {
     }
     const fs::path path(relativePath);
     return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+bool LandsInside(const std::string& folder, const std::string& relativePath) {
+    if (!StaysInsideFolder(relativePath)) return false;
+    std::error_code error;
+    const fs::path root = fs::canonical(folder, error);
+    if (error) return false;
+    const fs::path parent = fs::weakly_canonical((root / relativePath).parent_path(), error);
+    return !error && std::mismatch(root.begin(), root.end(), parent.begin(), parent.end()).first == root.end();
 }
 
 }  // namespace vantro

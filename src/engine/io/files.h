@@ -24,11 +24,15 @@ std::vector<std::string> ListFiles(const std::string& folder);
 // new. Makes the folder if it is missing.
 void WriteFile(const std::string& path, ByteView bytes);
 void WriteTextFile(const std::string& path, std::string_view text);
+// The last two of those steps, for a temporary that the caller has written.
+void MoveIntoPlace(const std::string& temporary, const std::string& path);
 
 // With its parents; nothing if it exists.
 void CreateFolder(const std::string& path);
 
 // Whether a path from outside, put behind a folder, stays inside it: relative, with no "..", backslash or zero byte.
 bool StaysInsideFolder(std::string_view relativePath);
+// The same for a folder that exists, and also when a folder on the way is a link that is already there.
+bool LandsInside(const std::string& folder, const std::string& relativePath);
 
 }  // namespace vantro

@@ -1,6 +1,5 @@
 #include "engine/io/zip.h"
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -71,14 +70,6 @@ Bytes ContentsOf(const Source& source) {
     return bytes;
 }
 
-// Also when a folder on the way is a link that is already there.
-bool LandsInside(const fs::path& root, const std::string& name) {
-    if (!StaysInsideFolder(name)) return false;
-    std::error_code error;
-    const fs::path parent = fs::weakly_canonical((root / name).parent_path(), error);
-    return !error && std::mismatch(root.begin(), root.end(), parent.begin(), parent.end()).first == root.end();
-}
-
 }  // namespace
 
 ZipReader::ZipReader(Bytes archive) : archive_(std::move(archive)), zip_(OpenToRead(archive_)) {}
@@ -138,19 +129,20 @@ Bytes WriteZip(const FileSet& files) {
     return ContentsOf(target);
 }
 
-void ExtractZip(const std::string& zipPath, const std::string& folder) {
+void ExtractZip(const std::string& zipPath, const std::string& folder, const EntryWriter& write) {
     const ZipReader zip(zipPath);
     const std::vector<std::string> names = zip.Names();
     CreateFolder(folder);
-    const fs::path root = fs::canonical(folder);
     for (const std::string& name : names) {
-        if (zip.IsLink(name) || !LandsInside(root, name)) throw Error("{} holds the unsafe entry {}", zipPath, name);
+        if (zip.IsLink(name) || !LandsInside(folder, name)) throw Error("{} holds the unsafe entry {}", zipPath, name);
     }
     for (const std::string& name : names) {
         if (name.ends_with('/')) {
-            CreateFolder(root / name);
+            CreateFolder(folder + "/" + name);
+        } else if (write) {
+            write(name, zip.Read(name));
         } else {
-            WriteFile(root / name, zip.Read(name));
+            WriteFile(folder + "/" + name, zip.Read(name));
         }
     }
 }

@@ -1,6 +1,7 @@
 // Zip archives. Nothing here touches the engine, so any thread may use it. A failure raises an `Error`.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,8 +35,11 @@ using FileSet = std::map<std::string, Bytes>;
 // The same files give the same bytes, whenever and wherever they are zipped.
 Bytes WriteZip(const FileSet& files);
 
+using EntryWriter = std::function<void(const std::string& name, ByteView bytes)>;
+
 // Unpacks over whatever is in `folder`. An archive that holds a link, or a path that would leave the folder, is refused
 // before anything is written. A damaged entry ends the work; each file is then wholly old or wholly new.
-void ExtractZip(const std::string& zipPath, const std::string& folder);
+// With `write`, each file is handed to it instead of being written.
+void ExtractZip(const std::string& zipPath, const std::string& folder, const EntryWriter& write = {});
 
 }  // namespace vantro

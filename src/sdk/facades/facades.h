@@ -38,6 +38,8 @@ struct InternalSDKManagerScript : PictureSaver {
 
     void setGameObjectNameForInternal(const std::string& name) { Register(name); }
     void popAlertDialog(const std::string& message);
+    void makeToast(const std::string& text);
+    bool checkNetworkAvailable();
     void rateUs();
     void showLoadingView();
     void removeLoadingView();

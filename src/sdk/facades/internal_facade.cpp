@@ -12,7 +12,7 @@ void InternalSDKManagerScript::Describe(Description<InternalSDKManagerScript>& t
     type.Method("setGameObjectNameForInternal", &Self::setGameObjectNameForInternal);
     type.Method("popAlertDialog", &Self::popAlertDialog);
     Forward(type, "showNetworkAlert", Device::showNetworkAlert);
-    Forward(type, "checkNetworkAvailable", Device::checkNetworkAvailable);
+    type.Method("checkNetworkAvailable", &Self::checkNetworkAvailable);
     Forward(type, "isTablet", Device::isTablet);
     Forward(type, "showMoreGames", Device::showMoreGames);
     Forward(type, "doNewsBlast", Device::doNewsBlast);
@@ -20,7 +20,7 @@ void InternalSDKManagerScript::Describe(Description<InternalSDKManagerScript>& t
     Forward(type, "getSDCardPath", Device::getSdcardPath);
     Forward(type, "getAppIconPath", Device::getAppIconPath);
     Forward(type, "getAppName", Device::getAppName);
-    Forward(type, "makeToast", Device::makeToast);
+    type.Method("makeToast", &Self::makeToast);
     Forward(type, "listAssetFiles", Device::listAssetFiles);
     Forward(type, "densityScale", Device::densityScale);
     type.Method("rateUs", &Self::rateUs);
@@ -92,6 +92,14 @@ void InternalSDKManagerScript::showLoadingView() {
 
 void InternalSDKManagerScript::removeLoadingView() {
     Gated(Device::removeLoadingView);
+}
+
+void InternalSDKManagerScript::makeToast(const std::string& text) {
+    Gated(Device::makeToast, text);
+}
+
+bool InternalSDKManagerScript::checkNetworkAvailable() {
+    return Gated(Device::checkNetworkAvailable);
 }
 
 std::string InternalSDKManagerScript::getMainAppUrls() {

@@ -1,0 +1,63 @@
+#include "launcher/download/single_streaming_web_request.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/util/util_files.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+
+namespace vantro {
+
+SingleStreamingDownloader::SingleStreamingDownloader(const std::string& path, int64_t total) : total_(total) {
+    DeleteFile(path);
+    file_.reset(std::fopen(path.c_str(), "wbxe"));
+    if (!file_) throw Error("Cannot write {}: {}", path, std::strerror(errno));
+    // The pieces come from the request's own buffer of 64 KiB; a second one would only split each write in two.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+}
+
+bool SingleStreamingDownloader::ReceiveData(ByteView piece) {
+    if (!file_ || piece.empty() || std::fwrite(piece.data(), piece.size(), 1, file_.get()) != 1) return false;
+    receivedLen_ += std::ssize(piece);
+    return true;
+}
+
+bool SingleStreamingDownloader::CompleteContent() {
+    complete_ = file_ && std::fclose(file_.release()) == 0;
+    return complete_;
+}
+
+float SingleStreamingDownloader::Progress() const {
+    if (complete_) return 1;
+    return total_ > 0 ? Clamp01(static_cast<float>(receivedLen_) / static_cast<float>(total_)) : 0;
+}
+
+SingleStreamingWebRequest::SingleStreamingWebRequest(std::string webUrl, const std::string& localFile,
+                                                     int64_t totalSize)
+    : downloader_(localFile, totalSize) {
+    UrlOptions options = DownloadOptions();
+    options.onLength = [this](int64_t length) { downloader_.ReceiveContentLength(length); };
+    options.onData = [this](ByteView piece) { return downloader_.ReceiveData(piece); };
+    request_.emplace(std::move(webUrl), std::move(options));
+}
+
+bool SingleStreamingWebRequest::KeepWaiting() {
+    if (request_ && request_->Poll()) Conclude();
+    if (OnProgress) OnProgress(Progress());
+    return request_.has_value();
+}
+
+void SingleStreamingWebRequest::Conclude() {
+    isError_ = !HasSucceeded(*request_) || !downloader_.CompleteContent();
+    if (isError_) LogError("SingleStreamingWebRequest fail:{}", request_->Url());
+    Dispose();
+}
+
+void SingleStreamingWebRequest::Dispose() {
+    downloader_.Close();
+    request_.reset();
+}
+
+}  // namespace vantro

@@ -1,0 +1,51 @@
+// A GET of a body of any size straight into a file. What a failed one has written is for its owner to delete.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "launcher/download/waitable.h"
+
+namespace vantro {
+
+// The receiving end: writes each piece as it comes, and counts.
+class SingleStreamingDownloader {
+public:
+    // Replaces the file. Raises an `Error` if it cannot be made.
+    SingleStreamingDownloader(const std::string& path, int64_t total);
+
+    void ReceiveContentLength(int64_t length) { total_ = length; }
+    bool ReceiveData(ByteView piece);
+    // Closes the file. False when its last bytes could not be written.
+    bool CompleteContent();
+    void Close() { file_.reset(); }
+
+    float Progress() const;
+
+private:
+    std::unique_ptr<FILE, int (*)(FILE*)> file_{nullptr, &std::fclose};
+    int64_t total_;  // 0 while unknown.
+    int64_t receivedLen_ = 0;
+    bool complete_ = false;
+};
+
+class SingleStreamingWebRequest : public BaseCustomWebRequest {
+public:
+    // `totalSize` serves the progress when the server announces no length.
+    SingleStreamingWebRequest(std::string webUrl, const std::string& localFile, int64_t totalSize);
+
+    bool KeepWaiting() override;
+    float Progress() const override { return downloader_.Progress(); }
+    void Dispose() override;
+
+private:
+    void Conclude();
+
+    SingleStreamingDownloader downloader_;
+    std::optional<UrlRequest> request_;
+};
+
+}  // namespace vantro

@@ -1,0 +1,49 @@
+#include "launcher/update/file_list.h"
+
+#include <fstream>
+
+#include "engine/base/digest.h"
+#include "engine/base/error.h"
+#include "engine/base/parse.h"
+
+namespace vantro {
+namespace {
+
+constexpr size_t shortestLine = 3;
+constexpr size_t pieceSize = 64 << 10;
+constexpr size_t bytesPerFrame = 4 << 20;
+
+}  // namespace
+
+std::vector<ListedFile> ParseFileList(std::string_view text) {
+    std::vector<ListedFile> files;
+    for (const std::string_view line : Split(text, '\n')) {
+        const std::vector<std::string_view> parts = Split(line, '|');
+        if (line.size() < shortestLine || parts.size() < 2) continue;
+        files.push_back({std::string(Trim(parts[0])), std::string(Trim(parts[1]))});
+    }
+    return files;
+}
+
+Task FileDigests::Compare(std::string path, std::string digest, bool& matches) {
+    std::ifstream file(path, std::ios::binary);
+    Digest actual(Digest::Algorithm::Md5);
+    std::string piece(pieceSize, '\0');
+    while (file) {
+        const size_t count = file.read(piece.data(), std::ssize(piece)).gcount();
+        actual.Add(AsBytes(piece).first(count));
+        readThisFrame_ += count;
+        if (readThisFrame_ < bytesPerFrame) continue;
+        readThisFrame_ = 0;
+        co_await NextFrame();
+    }
+    matches = file.eof() && !file.bad() && actual.Finish() == digest;
+}
+
+Task FileDigests::Require(std::string path, std::string digest) {
+    bool matches = false;
+    co_await Compare(path, digest, matches);
+    if (!matches) throw Error("{} does not have the digest that the server gives for it", path);
+}
+
+}  // namespace vantro

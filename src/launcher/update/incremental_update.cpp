@@ -1,0 +1,73 @@
+#include "launcher/update/incremental_update.h"
+
+#include <memory>
+#include <ranges>
+#include <set>
+
+#include "engine/io/files.h"
+#include "launcher/download/download_single_files.h"
+
+namespace vantro {
+namespace {
+
+std::set<std::string> AppliedPaths(const std::string& app) {
+    const std::string list = PlaceOf(FileListName(app));
+    std::set<std::string> paths;
+    if (!FileExists(list)) return paths;
+    for (const ListedFile& file : ParseFileList(ReadTextFile(list))) paths.insert(file.path);
+    return paths;
+}
+
+}  // namespace
+
+Task IncrementalUpdate::FindChanges() {
+    const std::set<std::string> applied = AppliedPaths(job_.app);
+    co_await job_.FetchFileList(serverList_);
+    const std::vector<ListedFile> listed = ParseFileList(serverList_);
+    for (const ListedFile& file : listed) {
+        const std::string place = PlaceOf(file.path);
+        bool isCurrent = false;
+        if (applied.contains(file.path)) co_await digests_.Compare(place, file.digest, isCurrent);
+        if (!isCurrent) changed_.push_back(file);
+    }
+}
+
+Task IncrementalUpdate::ApplyChanges(std::function<void(float)> onProgress) {
+    job_.SendEvent("update_start");
+    try {
+        StagedFiles staged;
+        co_await DownloadChanges(staged, onProgress);
+        for (const ListedFile& file : changed_) {
+            const std::string temporary = TemporaryOf(PlaceOf(file.path));
+            co_await digests_.Require(temporary, file.digest);
+        }
+        staged.Write(FileListName(job_.app), AsBytes(serverList_));
+        staged.Commit();
+    } catch (const Error&) {
+        job_.SendEvent("update_fail");
+        throw;
+    }
+    job_.SendEvent("update_completed");
+}
+
+Task IncrementalUpdate::DownloadChanges(StagedFiles& staged, std::function<void(float)> onProgress) {
+    DownloadSingleFiles::Assets assets;
+    for (const ListedFile& file : changed_ | std::views::reverse) {
+        assets.push_back({job_.AddressOf(file.path, file.digest), staged.Add(file.path)});
+    }
+
+    // Shared, as the queue may outlive this task.
+    const auto succeeded = std::make_shared<std::optional<bool>>();
+    const Ref<DownloadSingleFiles> queue = &DownloadSingleFiles::Instance();
+    queue->LoadGroup(
+        std::move(assets), [succeeded](const auto&) { *succeeded = true; },
+        [succeeded, queue](const auto&) {
+            *succeeded = false;
+            queue->DisposeAll();
+        },
+        [onProgress](const auto&, float progress) { onProgress(progress); });
+    while (queue && !succeeded->has_value()) co_await EndOfFrame();
+    if (*succeeded != true) throw Error("Not all changed files of \"{}\" could be downloaded", job_.app);
+}
+
+}  // namespace vantro

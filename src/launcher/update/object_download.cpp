@@ -1,0 +1,84 @@
+#include "launcher/update/object_download.h"
+
+#include <cstdio>
+
+#include "core/util/storage_paths.h"
+#include "engine/base/engine.h"
+#include "engine/base/log.h"
+#include "engine/base/parse.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "launcher/download/simple_download.h"
+#include "launcher/download/single_streaming_web_request.h"
+#include "launcher/update/file_list.h"
+#include "launcher/update/staged_files.h"
+
+namespace vantro {
+namespace {
+
+// "<zip>.txt" beside a zip holds its digest, "|" and its size.
+struct SideFile {
+    std::string digest;  // Empty when there is no such file.
+    int64_t size = 0;
+};
+
+Task CheckZipFileMeta(std::string address, SideFile& side) {
+    SimpleDownload download(address);
+    co_await WaitFor(download);
+    const std::vector<std::string_view> parts = Split(AsText(download.Data()), '|');
+    if (download.IsError() || parts.size() != 2) co_return;
+    side.digest = Trim(parts[0]);
+    side.size = ParseNumber<int64_t>(parts[1]).value_or(0);
+}
+
+Task Stream(std::string address, std::string target, SideFile side, std::function<void(float)> onProgress) {
+    LogInfo("Download...{}", address);
+    CheckDirectory(target);
+    bool isSound = false;
+    const ScopeGuard dropUnsound([&] {
+        if (!isSound) std::remove(target.c_str());
+    });
+    SingleStreamingWebRequest request(address, target, side.size);
+    request.OnProgress = std::move(onProgress);
+    co_await WaitFor(request);
+    if (request.IsError()) throw Error("Cannot download {}", address);
+    FileDigests digests;
+    if (!side.digest.empty()) co_await digests.Require(target, side.digest);
+    isSound = true;
+}
+
+std::string FromWritableFolder(const std::string& localUrl) {
+    const std::string folder = Service<Folders>().writable + "/";
+    return localUrl.starts_with(folder) ? localUrl.substr(folder.size()) : localUrl;
+}
+
+}  // namespace
+
+Task ObjectDownloader::DownLoad(UpdateJob job, ObjectDownload& download) {
+    LogInfo("Download...{}   {}", download.fileUrl, download.localUrl);
+    if (!StaysInsideFolder("./" + download.fileUrl)) throw Error("{} is not below the version root", download.fileUrl);
+    const std::string path = FromWritableFolder(download.localUrl);
+    const std::string place = PlaceOf(path);
+    while (!busyFiles_.insert(place).second) co_await NextFrame();
+    const ScopeGuard endTurn([&] { busyFiles_.erase(place); });
+
+    SideFile side;
+    if (download.isZip) {
+        const std::string sideAddress = job.AddressOf(download.fileUrl + ".txt");
+        co_await CheckZipFileMeta(sideAddress, side);
+    }
+    FileDigests digests;
+    if (!side.digest.empty()) co_await digests.Compare(place, side.digest, download.wasVerified);
+    if (download.wasVerified) {
+        LogInfo("Download...和本地相同:{}", place);
+        co_return;
+    }
+
+    const std::string address = job.AddressOf(download.fileUrl);
+    const std::string target = download.autoMoveFile ? TemporaryOf(place) : place;
+    co_await Stream(address, target, side, download.onProgress);
+    if (download.autoMoveFile) MoveIntoPlace(target, place);
+    download.wasVerified = !side.digest.empty();
+}
+
+}  // namespace vantro

@@ -1,0 +1,91 @@
+#include "launcher/update/staged_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "core/util/util_files.h"
+#include "engine/base/engine.h"
+#include "engine/base/error.h"
+#include "engine/base/parse.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/io/zip.h"
+
+namespace vantro {
+namespace {
+
+constexpr char journalName[] = ".moves";
+
+std::string PlaceIn(const std::string& folder, const std::string& relativePath) {
+    const std::string name = std::filesystem::path(relativePath).filename();
+    const bool namesFile = !name.empty() && name != "." && relativePath.find('\n') == std::string::npos;
+    if (!namesFile || !LandsInside(folder, relativePath)) {
+        throw Error("\"{}\" is no path of a file inside the writable folder", relativePath);
+    }
+    return folder + "/" + relativePath;
+}
+
+void FinishMovesIn(const std::string& folder) {
+    const std::string journal = folder + "/" + journalName;
+    if (!FileExists(journal)) return;
+    const std::string paths = ReadTextFile(journal);
+    for (const std::string_view path : Split(paths, '\n')) {
+        if (path.empty()) continue;
+        const std::string place = PlaceIn(folder, std::string(path));
+        // A temporary that is gone was moved by the run that began this.
+        if (std::rename(TemporaryOf(place).c_str(), place.c_str()) != 0 && errno != ENOENT) {
+            throw Error("Cannot move {} into place: {}", place, std::strerror(errno));
+        }
+    }
+    DeleteFile(journal);
+}
+
+}  // namespace
+
+std::string PlaceOf(const std::string& relativePath) {
+    return PlaceIn(Service<Folders>().writable, relativePath);
+}
+
+void FinishCutShortMoves() {
+    FinishMovesIn(Service<Folders>().writable);
+}
+
+StagedFiles::StagedFiles() : folder_(Service<Folders>().writable) {}
+
+StagedFiles::~StagedFiles() {
+    for (const std::string& path : paths_) std::remove(TemporaryOf(folder_ + "/" + path).c_str());
+}
+
+std::string StagedFiles::Add(const std::string& relativePath) {
+    const std::string place = PlaceIn(folder_, relativePath);
+    paths_.push_back(relativePath);
+    return TemporaryOf(place);
+}
+
+void StagedFiles::Write(const std::string& relativePath, ByteView bytes) {
+    WriteFile(Add(relativePath), bytes);
+}
+
+void StagedFiles::Extract(const std::string& zipPath) {
+    ExtractZip(zipPath, folder_, [this](const std::string& name, ByteView bytes) { Write(name, bytes); });
+}
+
+void StagedFiles::Commit() {
+    // Once the journal is written there is no way back, so whatever could never be moved is refused first.
+    const std::set<std::string> all(paths_.begin(), paths_.end());
+    for (const std::string& path : paths_) {
+        const std::string place = folder_ + "/" + path;
+        if (!FileExists(TemporaryOf(place)) || FolderExists(place) || all.contains(TemporaryOf(path))) {
+            throw Error("{} cannot be moved into place", place);
+        }
+    }
+    FinishMovesIn(folder_);
+    WriteTextFile(folder_ + "/" + journalName, fmt::format("{}\n", fmt::join(paths_, "\n")));
+    paths_.clear();
+    FinishMovesIn(folder_);
+}
+
+}  // namespace vantro

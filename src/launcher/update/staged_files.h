@@ -1,0 +1,47 @@
+// Changes many files of the writable folder as one. Each is first written to its temporary, its place + "_". A commit
+// then writes a journal of their names, renames them into place, and removes the journal. So whenever a run dies,
+// either there is no journal and the content is wholly old, or `FinishCutShortMoves` makes it wholly new.
+//
+// Every failure raises an `Error`. Nothing but the constructor touches the engine, so one may be lent to a worker.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/bytes.h"
+
+namespace vantro {
+
+// The whole path of a file of the writable folder. A path that would leave the folder raises an `Error`.
+std::string PlaceOf(const std::string& relativePath);
+inline std::string TemporaryOf(const std::string& place) {
+    return place + "_";
+}
+
+// Completes a commit that was cut short, if there was one. It must have succeeded before a temporary is written again.
+void FinishCutShortMoves();
+
+class StagedFiles {
+public:
+    StagedFiles();
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+    // Deletes the temporaries, unless they have been committed.
+    ~StagedFiles();
+
+    // Gives the temporary, for the caller to write.
+    std::string Add(const std::string& relativePath);
+    void Write(const std::string& relativePath, ByteView bytes);
+    void Extract(const std::string& zipPath);
+
+    // In the order added, which is the order in which they are moved.
+    const std::vector<std::string>& Paths() const { return paths_; }
+
+    void Commit();
+
+private:
+    std::string folder_;
+    std::vector<std::string> paths_;
+};
+
+}  // namespace vantro

@@ -1,0 +1,44 @@
+#include "launcher/update/zip_worker.h"
+
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <thread>
+
+namespace vantro {
+
+struct ZipWorker::Extraction {
+    Extraction(std::string zipPath, std::shared_ptr<StagedFiles> target)
+        : zip(std::move(zipPath)), staged(std::move(target)), thread([this] { Run(); }) {}
+
+    void Run() {
+        try {
+            staged->Extract(zip);
+        } catch (...) {
+            error = std::current_exception();
+            std::remove(zip.c_str());
+        }
+        running = false;
+    }
+
+    std::string zip;
+    std::shared_ptr<StagedFiles> staged;
+    std::exception_ptr error;
+    std::atomic<bool> running = true;
+    std::jthread thread;  // Last, so that it starts after the others are made and is joined before they go.
+};
+
+Task ZipWorker::UnZip(std::string localfile, std::shared_ptr<StagedFiles> staged) {
+    co_await WaitUntilIdle();
+    const auto extraction = std::make_shared<Extraction>(std::move(localfile), std::move(staged));
+    current_ = extraction;
+    co_await WaitUntilIdle();
+    if (extraction->error) std::rethrow_exception(extraction->error);
+}
+
+Task ZipWorker::WaitUntilIdle() {
+    while (current_ && current_->running) co_await EndOfFrame();
+    current_.reset();
+}
+
+}  // namespace vantro

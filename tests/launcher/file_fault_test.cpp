@@ -1,0 +1,116 @@
+// Breaks a launch at each of its file operations in turn, in a process of its own, and then launches again offline.
+#include <csignal>
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/io/files.h"
+#include "launcher/file_faults.h"
+#include "launcher/launcher_test.h"
+#include "launcher/update/file_list.h"
+#include "support/nginx.h"
+
+namespace vantro {
+namespace {
+
+namespace fs = std::filesystem;
+using file_faults::Kind;
+
+class FileFaultTest : public LauncherTest, public testing::WithParamInterface<Kind> {
+protected:
+    enum Status { Struck, Untouched, RanAMixture, Stuck };
+
+    // A phone has no packaged copies to fall back on.
+    FileFaultTest() {
+        options.profile.platform = Platform::Android;
+        WriteTextFile(Writable(mine), "my slime");
+    }
+
+    // Gives how often each edition was what the next launch ran.
+    std::map<std::string, int> BreakEachOperation() {
+        EndApp();
+        const Options broken = options;
+        const Files start = ReadFolder(Writable());
+        std::map<std::string, int> editions;
+        for (int operation = 0;; ++operation) {
+            SCOPED_TRACE(operation);
+            fs::remove_all(Writable());
+            for (const auto& [path, text] : start) WriteTextFile(Writable(path), text);
+            options = broken;
+            const int status = LaunchInChild(operation);
+            if (status == Untouched) return editions;
+            EXPECT_EQ(status, GetParam() == Kind::Kill ? -SIGKILL : Struck);
+
+            options.contentServer.reset();
+            Launch();
+            ++editions[RunningEdition()];
+            ExpectTheFilesOf(RunningEdition().ends_with("new") ? "published" : "package");
+            EndApp();
+            if (HasFailure()) return editions;
+        }
+    }
+
+private:
+    static constexpr char mine[] = "glimvatraw/SlimeDatas/__user_1.json";
+
+    void EndApp() {
+        app.reset();
+        EndEngine();
+    }
+
+    // Its exit status, or minus its signal.
+    int LaunchInChild(int operation) {
+        const pid_t child = fork();
+        if (child == 0) _exit(LaunchBroken(operation));
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+
+    // Whatever fails, the player must get whole content or a message.
+    Status LaunchBroken(int operation) try {
+        Open("");
+        file_faults::Arm(GetParam(), operation);
+        Await([this] { return IsAtHome() || IsShown("Failure"); });
+        if (app->SceneName() == "home" && !wholeEditions.contains(RunningEdition())) return RanAMixture;
+        return file_faults::HasStruck() ? Struck : Untouched;
+    } catch (const std::exception&) {
+        return Stuck;
+    }
+
+    void ExpectTheFilesOf(const std::string& package) {
+        const std::string list = ReadTextFile(work / (package + "/mainapp.txt"));
+        EXPECT_EQ(ReadTextFile(Writable("mainapp.txt")), list);
+        for (const ListedFile& file : ParseFileList(list)) {
+            EXPECT_EQ(ReadFile(Writable(file.path)), ReadFile(work / (package + "/" + file.path))) << file.path;
+        }
+        EXPECT_EQ(ReadTextFile(Writable(mine)), "my slime");
+    }
+
+    const std::set<std::string> wholeEditions{"script old, record old", "script new, record new"};
+};
+
+using testing::Gt;
+using testing::Pair;
+
+TEST_P(FileFaultTest, AFirstRunIsMadeGood) {
+    EXPECT_THAT(BreakEachOperation(), ElementsAre(Pair("script old, record old", Gt(50))));
+}
+
+TEST_P(FileFaultTest, AnUpdateIsWhollyOldOrWhollyNew) {
+    Launch();
+    WriteEdition("new");
+    Publish();
+    const Nginx nginx(tree);
+    options.contentServer = nginx.Url();
+    EXPECT_THAT(BreakEachOperation(),
+                ElementsAre(Pair("script new, record new", Gt(2)), Pair("script old, record old", Gt(10))));
+}
+
+constexpr const char* kindNames[] = {"FailOnce", "DiskFull", "Kill"};
+INSTANTIATE_TEST_SUITE_P(, FileFaultTest, testing::Values(Kind::FailOnce, Kind::FailFromThenOn, Kind::Kill),
+                         [](const auto& test) { return kindNames[test.index]; });
+
+}  // namespace
+}  // namespace vantro

@@ -1,0 +1,211 @@
+// The launch screen and the prepare scene.
+#include <filesystem>
+
+#include "core/loaders/asset_bundle_manager.h"
+#include "core/lua/app_const.h"
+#include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/scene.h"
+#include "launcher/app_prepare.h"
+#include "launcher/launch_scene.h"
+#include "launcher/launcher_test.h"
+#include "launcher/services/global_manager.h"
+#include "sdk/hub/reachability.h"
+#include "support/nginx.h"
+
+namespace vantro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+
+template <class T>
+T& ComponentOn(std::string_view object) {
+    return Service<Scene>().Require(object).RequireComponent<T>();
+}
+
+class LaunchTest : public LauncherTest {
+protected:
+    double SecondsToHome() {
+        StepUntil([this] { return app->SceneName() == "home"; });
+        return Service<Clock>().Realtime();
+    }
+};
+
+TEST_F(LaunchTest, UnpacksOnceForEachEditionOfThePackage) {
+    Launch();
+    EXPECT_THAT(TakeLog(), IsSupersetOf({"Start OnExtractResource", "提前注册lua-2", "提前注册lua-3", "InitLoad-2"}));
+    EXPECT_FALSE(FileExists(Writable("lua.zip")));
+    EXPECT_TRUE(Service<Scene>().Find("[GlobalMessageManager]"));
+    EXPECT_EQ(GlobalManager::Instance().onAppResume.Count(), 1) << "The early host's listener is gone";
+
+    Pack();
+    Open("");
+    EXPECT_LT(SecondsToHome(), 0.7);
+    EXPECT_THAT(TakeLog(), Contains("break 1"));
+
+    WriteEdition("new");
+    Pack();
+    Launch();
+    EXPECT_EQ(RunningEdition(), "script new, record new");
+    WriteEdition("newer");
+    Pack();
+    Open("home");
+    EXPECT_EQ(RunningEdition(), "script newer, record newer");
+}
+
+TEST_F(LaunchTest, TakesItsServersAndAStatedVersionFromThePackageUnlessTheOptionsNameOthers) {
+    HttpServer server([this](const HttpRequest& request) { return Serve(request); });
+    WriteContent("config.json", fmt::format(R"({{"wrapVersion": 5, "resVersion": 3, "objectStore": "{0}store",
+                                                 "contentServer": "{0}elsewhere"}})",
+                                            server.Url()));
+    Pack();
+    options.contentServer = server.Url();
+    Launch();
+    EXPECT_EQ(Service<Preferences>().GetInt("MiniVersion"), 3);
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', 7)"), "fail mainapp, complete mainapp");
+
+    std::vector<std::string> targets;
+    for (const HttpRequest& request : server.Requests()) targets.push_back(request.target);
+    const std::string store = "/store/ios%2Ftest%2F5%2Fmainapp.zip.txt?alt=media";
+    const std::string probe = "/ios/test/5/mainapp.zip.txt";
+    EXPECT_THAT(targets, ElementsAre(store, store, store, probe, StartsWith("/ios/test/5/mainapp.txt?ran="), store,
+                                     store, store, probe, StartsWith("/ios/test/7/mainapp.txt?ran=")));
+}
+
+TEST_F(LaunchTest, GoesOnWithoutANetworkAServerOrAnAnswer) {
+    struct Case {
+        const char* name;
+        Platform platform;
+        Reachability network;
+        float maxTime;
+        double seconds;
+    };
+    const Case cases[] = {{"refused", Platform::Desktop, Reachability::LocalArea, 0.3f, 3.4},
+                          {"offline", Platform::Desktop, Reachability::None, 10, 10.3},
+                          {"silent SDK", Platform::Android, Reachability::LocalArea, 0.3f, 3.6},
+                          {"editor", Platform::Editor, Reachability::LocalArea, 10, 0.3}};
+    WriteContent("scenes/home.json", R"({"objects": []})");
+    Pack();
+    Launch();
+    options.contentServer = fmt::format("http://127.0.0.1:{}/", FreePort());
+    for (const Case& one : cases) {
+        TakeLog();
+        options.profile.platform = one.platform;
+        Open("");
+        Service<Network>().forced = one.network;
+        ComponentOn<LaunchScene>("Launch").maxTime = one.maxTime;
+        EXPECT_NEAR(SecondsToHome(), one.seconds, 0.3) << one.name;
+        EXPECT_THAT(TakeLog(), Contains(">>>>>>>>Next-1").Times(1)) << one.name;
+    }
+}
+
+TEST_F(LaunchTest, AnUnreadablePackageEndsInAMessageAndCanBeTriedAgain) {
+    for (const std::string file : {"mainapp.txt", "mainapp.zip", "mainappraw.zip"}) {
+        SCOPED_TRACE(file);
+        const std::string path = work / ("package/" + file);
+        const Bytes sound = ReadFile(path);
+        file == "mainappraw.zip" ? WriteTextFile(path, "torn") : void(fs::remove(path));
+        Open("");
+        StepUntil([this] { return IsShown("Failure"); });
+        EXPECT_FALSE(IsShown("Bar"));
+        EXPECT_FALSE(FileExists(Writable("mainapp.txt")) || Service<Preferences>().HasKey("MiniVersion"));
+        WriteFile(path, sound);
+    }
+    Tap("StartButton");
+    SecondsToHome();
+    EXPECT_EQ(RunningEdition(), "script old, record old");
+}
+
+TEST_F(LaunchTest, IsLaidOutByLanguageAndAspectAndShowsItsPercent) {
+    const std::tuple<const char*, int, float> cases[] = {
+        {"en", 400, 1}, {"en", 390, 0.75}, {"zh_TW", 420, 0.75}, {"zh_CN", 533, 0.75}};
+    for (const auto& [language, height, scale] : cases) {
+        SCOPED_TRACE(height);
+        options.profile.language = language;
+        options.screen = {300, height};
+        Open("");
+        const std::string ending = options.profile.IsChinese() ? "CN" : "";
+        EXPECT_NE(IsShown("logo"), IsShown("logoCN"));
+        EXPECT_NE(IsShown("Frame"), IsShown("FrameCN"));
+        EXPECT_EQ(ComponentOn<Transform>("Group").LocalScale(), Vector3(scale));
+        EXPECT_EQ(ComponentOn<RectTransform>("logo" + ending).AnchoredPosition().y == 750, scale != 1);
+
+        Image& bar = ComponentOn<Image>("Fill");
+        KillTweens(bar);
+        bar.SetFillAmount(0.057f);
+        Step(6);
+        EXPECT_EQ(ComponentOn<Text>("Frame" + ending + "/Text").GetText(), "05");
+    }
+}
+
+TEST_F(AppTest, TheToyItselfIsSoonReadyForAllFingersByEitherWayIn) {
+    for (const char* scene : {"", "", "prepare"}) {
+        Open(scene);
+        StepUntil([this] { return app->SceneName() == "home"; }, 1);
+        Step(5);
+        EXPECT_TRUE(IsShown("Slime"));
+        EXPECT_TRUE(Service<Input>().multiTouchEnabled);
+    }
+}
+
+class PrepareTest : public LauncherTest {
+protected:
+    // Gives the names of the files copied. The app has unpacked the package before, as for any scene opened by name.
+    std::vector<std::string> Prepare(const std::string& manifest) {
+        if (!manifest.empty()) WriteTextFile(work / "package/own.txt", manifest);
+        Open("prepare");
+        auto& prepare = ComponentOn<AppPrepare>("Prepare");
+        prepare.projectId = "own";
+        TakeLog();
+        fills.clear();
+        for (const Ref<Image> bar = prepare.progressBarFill; bar && fills.size() < 1000; Step()) {
+            fills.push_back(bar->FillAmount());
+        }
+        EXPECT_EQ(app->SceneName(), "home");
+        std::vector<std::string> copied;
+        log = TakeLog();
+        for (const std::string& line : log) {
+            if (line.starts_with("CopyFile: ")) copied.push_back(fs::path(line).filename());
+        }
+        return copied;
+    }
+
+    std::vector<float> fills;
+    std::vector<std::string> log;
+};
+
+TEST_F(PrepareTest, CopiesWhatChangedAndLoadsTheScene) {
+    options.profile.platform = Platform::Android;
+    for (const char* name : {"a", "deep/b"}) WriteTextFile(work / "package/" + name, name);
+    EXPECT_THAT(Prepare("a|1\ndeep/b\n"), ElementsAre("a", "b"));
+    EXPECT_EQ(ReadTextFile(Writable("deep/b")), "deep/b");
+    EXPECT_EQ(Service<Preferences>().GetInt("resVersion"), Service<AppConst>().config.resVersion);
+    EXPECT_TRUE(AssetBundleManager::Instance().GetAssetBundle("glimvat/slime_panels_main.vantro3d"));
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    for (const float fill : {1.0f / 9, 2.0f / 3}) EXPECT_THAT(fills, Contains(testing::FloatNear(fill, 1e-5)));
+    EXPECT_THAT(log, Contains(" >> loadLaunchScene OVER: ------- sceneName = home"));
+
+    fs::remove(Writable("lua/lua_comm.vantro3d"));
+    EXPECT_THAT(Prepare("a|2\ndeep/b\n"), ElementsAre("a", "lua_comm.vantro3d"));
+
+    options.profile.platform = Platform::Desktop;
+    EXPECT_THAT(Prepare("a|2\ndeep/b\n"), IsEmpty());
+    EXPECT_FALSE(FileExists(Writable("lua/lua_comm.vantro3d")));
+}
+
+TEST_F(PrepareTest, RecordsNothingUnlessEveryCopySucceeded) {
+    WriteTextFile(work / "outside", "secret");
+    for (const char* manifest : {"", "missing|1\nconfig.json\n", "../outside|1\n"}) {
+        Prepare(manifest);
+        EXPECT_FALSE(FileExists(Writable("own.txt")) || Service<Preferences>().HasKey("resVersion")) << manifest;
+    }
+    EXPECT_TRUE(FileExists(Writable("config.json")));
+    EXPECT_FALSE(FileExists(dataFolder / "outside"));
+}
+
+}  // namespace
+}  // namespace vantro

@@ -1,0 +1,262 @@
+// The updater against a server that fails or lies, and against scripts that ask for odd things.
+#include <filesystem>
+#include <mutex>
+
+#include "core/lua/app_const.h"
+#include "engine/base/digest.h"
+#include "engine/io/files.h"
+#include "engine/io/zip.h"
+#include "launcher/download/waitable.h"
+#include "launcher/launcher_test.h"
+#include "support/lua.h"
+#include "support/nginx.h"
+
+namespace vantro {
+namespace {
+
+using testing::EndsWith;
+using testing::Not;
+
+using Spoil = std::function<void(HttpResponse&)>;
+
+struct Fault {
+    std::string name;
+    std::map<std::string, Spoil> objects;  // By their paths below the version root.
+};
+
+const Spoil notFound = [](HttpResponse& response) { response.status = 404; };
+const Spoil wrongBytes = [](HttpResponse& response) { response.body[response.body.size() / 2] ^= 1; };
+
+Spoil Body(std::string body) {
+    return [body](HttpResponse& response) { response.body = body; };
+}
+
+Spoil Append(std::string line) {
+    return [line](HttpResponse& response) { response.body += line; };
+}
+
+std::string Zip(const Files& texts) {
+    FileSet files;
+    for (const auto& [path, text] : texts) files[path] = Bytes(text.begin(), text.end());
+    return std::string(AsText(WriteZip(files)));
+}
+
+// A zip that agrees with its side file.
+Fault SignedZip(std::string name, const std::string& zip) {
+    return {std::move(name), {{"zooraw.zip", Body(zip)}, {"zooraw.zip.txt", Body(Md5Hex(AsBytes(zip)) + "|1")}}};
+}
+
+std::vector<Fault> TransferFaults(const std::string& object) {
+    const auto fault = [&](const char* name, Spoil spoil) { return Fault{object + name, {{object, spoil}}}; };
+    const std::string nowhere = fmt::format("http://127.0.0.1:{}/", FreePort());
+    return {fault(" 404", notFound), fault(" 500", [](auto& response) { response.status = 500; }),
+            fault(" refused",
+                  [=](auto& response) {
+                      response = {302, "", {{"Location", nowhere}}};
+                  }),
+            fault(" cut off", [](auto& response) { response.sendOnly = 1; }),
+            fault(" stall", [](auto& response) { response = {.body = "slow", .sendOnly = 1, .hang = true}; })};
+}
+
+class ServerFaultTest : public LauncherTest {
+protected:
+    ServerFaultTest() {
+        options.contentServer = server.Url();
+        WriteZoo(2, "old");
+        Publish();
+        Launch();
+    }
+
+    HttpResponse Answer(const HttpRequest& request) {
+        HttpResponse response = Serve(request);
+        const std::lock_guard lock(mutex_);
+        for (const auto& [path, spoil] : fault_.objects) {
+            if (request.target.substr(0, request.target.find('?')) == "/" + (root + path)) spoil(response);
+        }
+        return response;
+    }
+
+    void SetFault(const Fault& fault) {
+        const std::lock_guard lock(mutex_);
+        fault_ = fault;
+        Service<DownloadLimits>().stall = fault.name.ends_with("stall") ? 0.3f : 60;
+    }
+
+    // Nothing may change, inside the writable folder or beside it, but that sound zips are kept for the next try.
+    void ExpectEachToFail(const std::vector<Fault>& faults, const std::string& job, const std::string& reports) {
+        const Files before = ReadFolder(dataFolder.Path());
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(fault.name);
+            SetFault(fault);
+            EXPECT_EQ(Run(job), reports);
+            for (const char* zip : {"zoolua.zip", "zoo.zip", "zooraw.zip"}) std::filesystem::remove(Writable(zip));
+            EXPECT_EQ(ReadFolder(dataFolder.Path()), before);
+        }
+        SetFault({});
+    }
+
+    std::vector<std::string> TargetsFrom(size_t first) const {
+        std::vector<std::string> targets;
+        for (const HttpRequest& request : server.Requests()) targets.push_back(request.target);
+        return {targets.begin() + static_cast<ptrdiff_t>(first), targets.end()};
+    }
+
+private:
+    std::mutex mutex_;
+    Fault fault_;
+
+protected:
+    HttpServer server{[this](const HttpRequest& request) { return Answer(request); }};
+};
+
+TEST_F(ServerFaultTest, AFailedUpdateLeavesTheContentAndItsListAsTheyWere) {
+    WriteEdition("new");
+    Publish();
+    std::filesystem::create_symlink(dataFolder / "cache", Writable("door"));
+    const std::string listed = "|" + Md5Hex(AsBytes("evil")) + "\n";
+    for (const char* path : {"../evil", "door/evil", "twin", "twin_"}) {
+        WriteTextFile(tree + "/" + root + path, "evil");
+    }
+
+    std::vector<Fault> faults = {
+        {"wrong bytes", {{record, wrongBytes}}},
+        {"a path upwards", {{"mainapp.txt", Append("../evil" + listed)}}},
+        {"an absolute path", {{"mainapp.txt", Append(dataFolder / "evil" + listed)}}},
+        {"a path through a link", {{"mainapp.txt", Append("door/evil" + listed)}}},
+        {"a folder in the way",
+         {{"mainapp.txt", Append("lua" + listed)},
+          {"lua",
+           [](auto& it) {
+               it = {200, "evil"};
+           }}}},
+        {"a file named as another's temporary", {{"mainapp.txt", Append("twin" + listed + "twin_" + listed)}}}};
+    for (const char* object : {record, "mainapp.txt"}) std::ranges::copy(TransferFaults(object), back_inserter(faults));
+    ExpectEachToFail(faults, "updater:UpdateGame('mainapp', -1)", "fail mainapp, complete mainapp");
+    ExpectEachToFail({{"no probe", {{"mainapp.zip.txt", notFound}}}}, "updater:UpdateGame('mainapp', -1)",
+                     "fail mainapp");
+
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', -1)"), "complete mainapp");
+    EXPECT_THAT(progress, ElementsAre(0.5, 1));
+    EXPECT_EQ(ReadTextFile(Writable(record)), "new");
+}
+
+TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
+    std::string damaged = Zip({{"zooraw/a.txt", "first"}, {"zooraw/b.txt", "a text for the check sum to guard"}});
+    damaged[damaged.find("zooraw/b.txt") + 20] ^= 1;
+    const Files forged{{"zooraw/pen 0.txt", "forged"}, {"zooraw/pen 1.txt", "forged"}};
+    std::vector<Fault> faults = {
+        {"wrong bytes", {{"zooraw.zip", wrongBytes}}},
+        {"another zip", {{"zooraw.zip", Body(Zip(forged))}}},
+        {"another zip, and no side file", {{"zooraw.zip", Body(Zip(forged))}, {"zooraw.zip.txt", notFound}}},
+        {"too few files, and no side file", {{"zooraw.zip", Body(Zip({}))}, {"zooraw.zip.txt", Body("a|b|c")}}},
+        SignedZip("no zip", "no zip"),
+        SignedZip("a damaged zip", damaged),
+        SignedZip("a path upwards", Zip({{"../evil", "evil"}})),
+        {"no list", {{"zoo.txt", notFound}}},
+        {"a hostile list", {{"zoo.txt", Append("../evil|0\n")}}}};
+    std::ranges::copy(TransferFaults("zooraw.zip"), back_inserter(faults));
+
+    const std::string install = "updater:DownloadSonApp('zoo', 1)";
+    ExpectEachToFail(faults, install, "fail zoo");
+    EXPECT_FALSE(Eval<bool>("updater:IsAppIsInstalled('zoo')"));
+    ExpectEachToFail({{}}, "updater:DownloadSonApp('../1/zoo', 1)", "fail ../1/zoo");
+
+    SetFault({"", {{"zooraw.zip.txt", notFound}}});
+    EXPECT_EQ(Run(install), "complete zoo");
+    WriteZoo(2, "new");
+    WriteContent("apps/zoo/lua/Zoo/Gate.lua", "return 'shut'");
+    Publish();
+    ExpectEachToFail(faults, install, "fail zoo");
+}
+
+TEST_F(ServerFaultTest, ASecondTryDownloadsNoZipThatItHasAlready) {
+    SetFault({"", {{"zoo.txt", notFound}}});
+    EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "fail zoo");
+    SetFault({});
+    const size_t asked = server.Requests().size();
+    EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "complete zoo");
+    EXPECT_THAT(TargetsFrom(asked), Not(Contains(EndsWith(".zip"))));
+    EXPECT_EQ(ReadTextFile(Writable("zooraw/pen 1.txt")), "old");
+}
+
+TEST_F(ServerFaultTest, AFileIsCurrentOnlyWhenItIsListedAndSoundInItsPlace) {
+    WriteTextFile(Writable(record), "rotten");
+    WriteTextFile(Writable(record) + "_", "old");
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', 0)"), "complete mainapp");
+    EXPECT_EQ(ReadTextFile(Writable(record)), "old");
+
+    WriteTextFile(Writable("mainapp.txt"), "a\nno bar\n");
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', 0)"), "complete mainapp");
+    SetFault({"", {{"mainapp.txt", Body(fmt::format("x\nno bar\n{}| {} \r\n", record, Md5Hex(AsBytes("old"))))}}});
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', 0)"), "no update");
+}
+
+// Also the test of the worker for a thread sanitizer: it draws nothing.
+TEST_F(ServerFaultTest, ACancelledJobReportsNothingAndTheNextWaitsForItsWorker) {
+    WriteZoo(20, std::string(50'000, 'z'));
+    Publish();
+    const auto extracting = [this] { return FileExists(Writable("zooraw/pen 0.txt_")); };
+    for (const int frames : {0, 3, 10, -1}) {
+        BeginRun("updater:DeleteApp('zoo') updater:DownloadSonApp('zoo', 1)");
+        frames < 0 ? Await(extracting) : Step(frames);
+        RunLua("updater:DownloadSonApp('zoo', 1)");
+        EXPECT_EQ(AwaitReports(), "complete zoo");
+        EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "no update");
+        EXPECT_THAT(ListFiles(Writable()), Not(Contains(EndsWith("_"))));
+    }
+}
+
+TEST_F(ServerFaultTest, SingleFilesComeSideBySideAndStayInsideTheWritableFolder) {
+    SetFault({"", {{"zoo/cages.vantro3d", [](auto& response) { response.sendOnly = 1; }}}});
+    WriteTextFile(Writable("kept"), "kept");
+    SetGlobal("wholePath", Writable("whole"));
+    RunLua(R"(
+        heard, updater = {}, AppUpdateAndDownloader.Instance
+        local function Get(name, from, to, isZip)
+            local function Note(how) return function() heard[#heard + 1] = name .. how end end
+            updater:DownloadAFile("zoo", from, to, nil, Note(" came"), Note(" failed"), isZip)
+        end
+        Get("no slash", "zoo.txt", "never")
+        Get("one", "zooraw/pen 0.txt", "mine/one")
+        Get("one again", "zooraw/pen 1.txt", "mine/one")
+        Get("zip", "/zoo.zip", wholePath, true)
+        Get("cut", "zoo/cages.vantro3d", "kept")
+        Get("out", "zooraw/pen 0.txt", "../out")
+        Get("up", "../1/zoo.txt", "up")
+        updater:DownloadAFile("zoo", "zoo/zoo", "bare"))");
+    Await([this] { return Eval<int>("#heard") == 6 && FileExists(Writable("bare")); });
+    EXPECT_THAT(Eval<std::vector<std::string>>("heard"),
+                testing::UnorderedElementsAre("one came", "one again came", "zip came", "cut failed", "out failed",
+                                              "up failed"));
+    EXPECT_EQ(ReadTextFile(Writable("mine/one")), "old");
+    EXPECT_EQ(ReadTextFile(Writable("whole")), ReadTextFile(tree + "/" + root + "zoo.zip"));
+    EXPECT_EQ(ReadTextFile(Writable("kept")), "kept");
+    EXPECT_THAT(ListFiles(dataFolder.Path()), Not(Contains(testing::AnyOf(EndsWith("_"), "out", "files/never"))));
+}
+
+TEST_F(ServerFaultTest, RemovingAnAppSparesThePlayersSlimesAndAllElse) {
+    const Files players{{"glimvatraw/Configs/SlimeListConfig_User.json", "list"},
+                        {"glimvatraw/SlimeDatas/__user_1.json", "mine"}};
+    for (const auto& [path, text] : players) WriteTextFile(Writable(path), text);
+    const Files before = ReadFolder(dataFolder.Path());
+    RunLua(
+        "for _, app in ipairs{'', '.', '..', '/', 'lua/', '../files'} do "
+        "AppUpdateAndDownloader.Instance:DeleteApp(app) end");
+    EXPECT_EQ(ReadFolder(dataFolder.Path()), before);
+
+    RunLua("AppUpdateAndDownloader.Instance:DeleteApp('glimvat')");
+    EXPECT_FALSE(FolderExists(Writable("glimvat")));
+    EXPECT_THAT(ListFiles(Writable("glimvatraw")),
+                ElementsAre("Configs/SlimeListConfig_User.json", "SlimeDatas/__user_1.json"));
+}
+
+TEST_F(ServerFaultTest, WithUpdatesSwitchedOffNothingIsAsked) {
+    Service<AppConst>().updateMode = false;
+    const size_t asked = server.Requests().size();
+    EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "complete zoo");
+    EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "fail zoo");
+    EXPECT_THAT(TargetsFrom(asked), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vantro

@@ -1,0 +1,95 @@
+#include "support/nginx.h"
+
+#include <chrono>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/error.h"
+#include "engine/base/parse.h"
+#include "engine/io/files.h"
+
+namespace vantro {
+namespace {
+
+// One process, which keeps our user, and writes only into its prefix.
+constexpr char configuration[] = R"(
+    daemon off; master_process off; pid pid; events {{}}
+    http {{
+        log_format targets $request_uri; access_log requests targets; sendfile on; log_not_found off;
+        client_body_temp_path tmp; proxy_temp_path tmp; fastcgi_temp_path tmp; uwsgi_temp_path tmp; scgi_temp_path tmp;
+        server {{ listen 127.0.0.1:{}; root "{}"; }}
+    }})";
+
+struct Socket {
+    explicit Socket(int port) : address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}} {}
+    ~Socket() { close(id); }
+
+    sockaddr* Address() { return reinterpret_cast<sockaddr*>(&address); }
+
+    sockaddr_in address;
+    socklen_t size = sizeof address;
+    int id = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+}  // namespace
+
+int FreePort() {
+    Socket any(0);
+    if (bind(any.id, any.Address(), any.size) != 0 || getsockname(any.id, any.Address(), &any.size) != 0) {
+        throw Error("Cannot listen on the loopback interface");
+    }
+    return ntohs(any.address.sin_port);
+}
+
+Nginx::Nginx(const std::string& root) {
+    // Another test may take the port before the server has it.
+    constexpr int tries = 3;
+    for (int i = 0; i < tries; ++i) {
+        if (Start(root)) return;
+    }
+    throw Error("nginx does not start: {}", process_->Errors());
+}
+
+bool Nginx::Start(const std::string& root) {
+    const std::string program = SourcePath("build/nginx/usr/sbin/nginx");
+    if (!FileExists(program)) throw Error("There is no {}: scripts/test unpacks it", program);
+    port_ = FreePort();
+    WriteTextFile(folder_ / "conf", fmt::format(configuration, port_, root));
+    process_.emplace(std::vector<std::string>{program, "-p", folder_.Path(), "-c", "conf", "-e", "stderr"});
+
+    // It writes its id once it is listening.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!FileExists(folder_ / "pid")) {
+        if (!process_->Errors().empty() || std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return Answers();
+}
+
+bool Nginx::Answers() const {
+    Socket client(port_);
+    char nothing = 0;
+    return connect(client.id, client.Address(), client.size) == 0 && shutdown(client.id, SHUT_WR) == 0 &&
+           recv(client.id, &nothing, 1, 0) == 0;
+}
+
+std::string Nginx::Url() const {
+    return fmt::format("http://127.0.0.1:{}/", port_);
+}
+
+std::vector<std::string> Nginx::TakeRequests() {
+    // It logs a request after answering it, and before it turns to the next connection.
+    if (!Answers()) throw Error("nginx has gone: {}", process_->Errors());
+    const std::string log = ReadTextFile(folder_ / "requests");
+    std::vector<std::string> targets;
+    for (const std::string_view line : Split(std::string_view(log).substr(requestsTaken_), '\n')) {
+        if (line.starts_with('/')) targets.emplace_back(line);
+    }
+    requestsTaken_ = log.size();
+    return targets;
+}
+
+}  // namespace vantro

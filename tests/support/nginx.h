@@ -1,0 +1,33 @@
+// A real static HTTP host on the loopback interface, for as long as this lives. scripts/test unpacks the program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+
+namespace vantro {
+
+class Nginx {
+public:
+    explicit Nginx(const std::string& root);
+
+    std::string Url() const;  // With a closing "/".
+    // The targets asked for since the last call, as sent.
+    std::vector<std::string> TakeRequests();
+
+private:
+    bool Start(const std::string& root);
+    bool Answers() const;
+
+    TemporaryFolder folder_;
+    int port_ = 0;
+    size_t requestsTaken_ = 0;
+    std::optional<Process> process_;
+};
+
+// A port of the loopback interface on which nothing listens just now.
+int FreePort();
+
+}  // namespace vantro
