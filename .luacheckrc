@@ -10,6 +10,8 @@ read_globals = {
     "typeof", "UpdateBeat", "LateUpdateBeat", "FixedUpdateBeat",
     "Class", "Thread", math = {fields = {"clamp", "lerp", "round"}},
     "GameUtils", "Messenger", "PoolManager", "SpriteDrag",
+    "GameUtils", "Messenger", "PoolManager",
+    "EmitterType", "InputUtil", "Particle2DConfig",
 }
 
 files["content/lua/Comm/Main.lua"] = {globals = {"Main", "OnLevelWasLoaded"}}

@@ -2,6 +2,8 @@
 
 #include "activities/sprites/module.h"
 #include "activities/touch/module.h"
+#include "activities/painting/module.h"
+#include "activities/particles/module.h"
 #include "core/loaders/module.h"
 #include "core/lua/module.h"
 #include "core/lua/ui/module.h"
@@ -82,6 +84,8 @@ void RegisterEverything() {
     RegisterTouch(registry);
     RegisterUtil(registry);
     RegisterBusAndPool(registry);
+    RegisterPainting(registry);
+    RegisterParticles(registry);
     RegisterSimulation(registry);
     RegisterSlimeHosts(registry);
     RegisterSlimeCollection(registry);

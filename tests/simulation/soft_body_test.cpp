@@ -1,27 +1,6 @@
-#include <cstdlib>
-#include <new>
-
 #include "soft_body_fixture.h"
+#include "support/allocation_count.h"
 #include "support/plain_simulation.h"
-
-namespace {
-size_t allocationCount = 0;
-}  // namespace
-
-// Counts what this test program allocates.
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    ++allocationCount;
-    return std::malloc(size);
-}
-void* operator new(size_t size) {
-    return operator new(size, std::nothrow);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 namespace vantro {
 namespace {

@@ -44,7 +44,9 @@ bool Switch(GLenum stage, bool on) {
 void SetBlending(const ShaderSource& shader, const DrawItem& item) {
     const auto factor = [&](const StateChoice& choice) { return Pick(blendFactors, NumberOf(choice, item)); };
     const GLenum source = factor(shader.blendSource), destination = factor(shader.blendDestination);
-    const GLenum alphaSource = factor(shader.alphaSource), alphaDestination = factor(shader.alphaDestination);
+    // Alpha is coverage: multiplied by itself, it would no longer match the colour that the target holds.
+    const GLenum alphaSource = factor(shader.alphaSource) == GL_SRC_ALPHA ? GL_ONE : factor(shader.alphaSource);
+    const GLenum alphaDestination = factor(shader.alphaDestination);
     const bool replaces =
         source == GL_ONE && destination == GL_ZERO && alphaSource == GL_ONE && alphaDestination == GL_ZERO;
     if (Switch(GL_BLEND, !replaces)) glBlendFuncSeparate(source, destination, alphaSource, alphaDestination);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantro {
+
+class Registry;
+
+void RegisterPainting(Registry& registry);
+
+}  // namespace vantro
