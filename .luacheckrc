@@ -10,7 +10,6 @@ read_globals = {
     "typeof", "UpdateBeat", "LateUpdateBeat", "FixedUpdateBeat",
     "Class", "Thread", math = {fields = {"clamp", "lerp", "round"}},
     "GameUtils", "Messenger", "PoolManager", "SpriteDrag",
-    "GameUtils", "Messenger", "PoolManager",
     "EmitterType", "InputUtil", "Particle2DConfig",
 }
 

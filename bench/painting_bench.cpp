@@ -2,6 +2,7 @@
 #include "activities/painting/pen.h"
 #include "comparison.h"
 #include "engine/graphics/draw_counters.h"
+#include "engine/graphics/texture2d.h"
 #include "support/drawing_test.h"
 
 namespace vantro {

@@ -1,9 +1,9 @@
 #include "app/registration.h"
 
-#include "activities/sprites/module.h"
-#include "activities/touch/module.h"
 #include "activities/painting/module.h"
 #include "activities/particles/module.h"
+#include "activities/sprites/module.h"
+#include "activities/touch/module.h"
 #include "core/loaders/module.h"
 #include "core/lua/module.h"
 #include "core/lua/ui/module.h"

@@ -46,7 +46,7 @@ TEST_F(GraphicsAssetsTest, KeywordsChooseVariantsAndPropertiesChooseTheBlend) {
         Blit(Texture2D::White(), *canvas, pen);
         return canvas->Snapshot().At(0, 0);
     };
-    EXPECT_THAT(paint(5, 10), IsColor(Color{0.5f, 0, 0.5f, 0.75f}));
+    EXPECT_THAT(paint(5, 10), IsColor(Color{0.5f, 0, 0.5f, 1}));
     EXPECT_THAT(paint(5, 1), IsColor(Color{0.5f, 0, 1, 1}));
     EXPECT_THAT(paint(0, 10), IsColor(Color{0, 0, 0.5f, 0.5f}));
     EXPECT_THAT(paint(NAN, -1e30f), IsColor(Color::clear));

@@ -14,7 +14,9 @@ std::string FigureOf(const std::string& card) {
 TEST_F(PaintingExample, EachCardTakesAStrokeAndTheButtonWipesThemAll) {
     Open("painting");
     const Bitmap fresh = Screenshot();
-    const auto differs = [&](const Bitmap& picture, Vector2 at) { return picture.At(at.x, at.y) != fresh.At(at.x, at.y); };
+    const auto differs = [&](const Bitmap& picture, Vector2 at) {
+        return picture.At(at.x, at.y) != fresh.At(at.x, at.y);
+    };
 
     const std::array surfaces = {Locate("Sprite"), Locate("Foil"), Locate("Paper"), Locate("Egg")};
     const Vector2 reach(fresh.width / 10, 0), above(0, fresh.width / 8);

@@ -30,7 +30,8 @@ struct Rig {
 const Rig rigs[] = {
     {"ScribbleOnSprite", "Painter", "", sprite, showOnSprite, green, black},
     {"EraseOnSprite", "Painter", R"("isErase": true,)", sprite, showOnSprite, black, green},
-    {"LineOnResizedQuad", "Painter", R"("m_colliders": ["."],)", mesh + std::string(R"({"type": "ResizePainterQuad"},)"),
+    {"LineOnResizedQuad", "Painter", R"("m_colliders": ["."],)",
+     mesh + std::string(R"({"type": "ResizePainterQuad"},)"),
      redLines + "painter:GetComponent('MeshRenderer').sharedMaterial = painter.canvasMat", red, black},
     {"LineOnRawImage", "Painter", R"("m_isFenu": true,)",
      R"({"type": "RectTransform", "sizeDelta": [64, 64], "pivot": [0.25, 0], "anchoredPosition": [-16, -32]},
@@ -49,7 +50,8 @@ const Rig rigs[] = {
     {"ScribbleOnMesh", "Paint3D", "", mesh, showOnMesh, green, black},
     {"EraseOnMesh", "Paint3D", R"("isErase": true,)", mesh, showOnMesh, black, green},
     {"LineOnLitMesh", "Paint3D", R"("paintType": "DrawLine", "m_penColor": "#FF0000",)", mesh,
-     std::string("VantroEngine.Rendering.ambientLight = Color.white painter.canvasMat = material('Surface')") + showOnMesh,
+     std::string("VantroEngine.Rendering.ambientLight = Color.white painter.canvasMat = material('Surface')") +
+         showOnMesh,
      red, green},
     {"ScribbleOnOwnQuad", "RenderTexturePainter", "", "", "", green, black},
     {"EraseOnOwnQuad", "RenderTexturePainter", R"("isErase": true,)", "", "", black, green},
@@ -133,7 +135,8 @@ TEST_F(PaintingTest, ATapStampsTheGivenPenUprightAndOnlyOnTheCanvas) {
         AddPainter(type, R"("paintType": "DrawLine",)", mesh);
         if (type != "RenderTexturePainter") RunLua(showOnMesh);
         if (type != "Paint3D") RunLua("painter.penColor = Color.white");
-        RunLua("painter:Init() painter:ClickDraw(Vector2(66, 10)) painter:ClickDraw(Vector3(16, 48, 0), nil, stamp, 0.5)");
+        RunLua(
+            "painter:Init() painter:ClickDraw(Vector2(66, 10)) painter:ClickDraw(Vector3(16, 48, 0), nil, stamp, 0.5)");
 
         const Bitmap canvas = Eval<Texture*>("painter.renderTexture")->Snapshot();
         EXPECT_THAT(Quarters(canvas.Cropped({8, 40, 16, 16})), AreColors(red, green, blue, Color::white)) << type;

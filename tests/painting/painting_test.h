@@ -54,8 +54,9 @@ protected:
         const char* basics = makesItsOwn
                                  ? R"("paintShader": "Shaders/Paint/Pen", "scribbleShader": "Shaders/Paint/Scribble")"
                                  : R"("m_renderTexWidth": 64, "m_renderTexHeight": 64)";
-        AddSceneObjects(fmt::format(R"({{"objects": [{{"name": "Easel", "components": [{} {{"type": "{}", {} {}}}]}}]}})",
-                                    others, type, settings, basics));
+        AddSceneObjects(
+            fmt::format(R"({{"objects": [{{"name": "Easel", "components": [{} {{"type": "{}", {} {}}}]}}]}})", others,
+                        type, settings, basics));
         RunLua("painter = VantroEngine.GameObject.Find('Easel'):GetComponent('" + type + "')");
         RunLua(makesItsOwn ? R"(
             painter.penTex, painter.sourceTexture = shape, source

@@ -51,7 +51,8 @@ TEST_F(EmitterTest, ParticlesFollowTheirForces) {
         {[](Config& c) { c.emitAngle = pi / 2, c.gravityX = 40, c.gravityY = -60; }, {20, 70}},
         {[](Config& c) { c.radialAcceleration = 50; }, {125, 0}},
         {[](Config& c) { c.tangentialAcceleration = 10; }, {99.9f, 5}},
-        {[](Config& c) { c.emitterType = EmitterType::RADIAL, c.rotatePerSecond = pi / 2, c.minRadius = 20; }, {0, -60}},
+        {[](Config& c) { c.emitterType = EmitterType::RADIAL, c.rotatePerSecond = pi / 2, c.minRadius = 20; },
+         {0, -60}},
     };
     const Config plain = config;
     for (const auto& [change, afterOneSecond] : cases) {

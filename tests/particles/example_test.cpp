@@ -8,7 +8,8 @@ namespace {
 using ParticlesExample = AppTest;
 
 int CountOf(const std::string& object) {
-    return Eval<int>("VantroEngine.GameObject.Find('" + object + "'):GetComponent('Particle2DFenu').Emitter.numParticles");
+    return Eval<int>("VantroEngine.GameObject.Find('" + object +
+                     "'):GetComponent('Particle2DFenu').Emitter.numParticles");
 }
 
 TEST_F(ParticlesExample, TheFlameFollowsTheFingerAndTheButtonThrowsStars) {

@@ -6,12 +6,13 @@
 
 inline thread_local size_t allocationCount = 0;
 
+// Inlined, they would look to the compiler like `malloc` paired with `delete`.
 // NOLINTBEGIN(misc-definitions-in-headers)
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
     ++allocationCount;
     return std::malloc(size);
 }
-void* operator new(size_t size) {
+[[gnu::noinline]] void* operator new(size_t size) {
     return operator new(size, std::nothrow);
 }
 [[gnu::noinline]] void operator delete(void* memory) noexcept {

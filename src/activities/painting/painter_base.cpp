@@ -38,13 +38,15 @@ void PainterBase::SetUpPen() {
 
 void PainterBase::SetPenBlend() {
     using enum BlendMode;
-    const BlendMode destination = erasing_ || DrawsLines() ? OneMinusSrcAlpha : GetStyle() == Style::None ? SrcAlpha : One;
+    const BlendMode destination = erasing_ || DrawsLines()    ? OneMinusSrcAlpha
+                                  : GetStyle() == Style::None ? SrcAlpha
+                                                              : One;
     paint_property::SetBlend(*penMaterial_, erasing_ ? Zero : SrcAlpha, destination);
     penMaterial_->SetFloat(paint_property::cutoff, 0);
 }
 
 void PainterBase::PrimeCanvas() const {
-    isShowSource && source_ ? Blit(*source_, *canvas_) : ResetCanvas();
+    isShowSource&& source_ ? Blit(*source_, *canvas_) : ResetCanvas();
 }
 
 void PainterBase::ResetCanvas(RenderTexture* target) const {

@@ -74,8 +74,8 @@ Vector2 Pen::StampSize() const {
 }
 
 bool Pen::Reaches(const Rect& mark) const {
-    return !bounds ||
-           (glm::all(glm::greaterThan(mark.Max(), bounds->Min())) && glm::all(glm::lessThan(mark.Min(), bounds->Max())));
+    return !bounds || (glm::all(glm::greaterThan(mark.Max(), bounds->Min())) &&
+                       glm::all(glm::lessThan(mark.Min(), bounds->Max())));
 }
 
 }  // namespace vantro

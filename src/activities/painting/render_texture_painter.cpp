@@ -118,8 +118,9 @@ void RenderTexturePainter::MakeCanvasMaterial() {
         SetSourceTexture(source_);
     } else {
         if (DrawsLines()) canvasColor_ = Color::white;
-        canvasMaterial_ = DrawsLines() ? CreateMat(paintShader, canvasColor_, One, OneMinusSrcAlpha)
-                                       : CreateMat(paintShader, canvasColor_, SrcAlpha, OneMinusSrcAlpha, 1, canvasCutoff);
+        canvasMaterial_ = DrawsLines()
+                              ? CreateMat(paintShader, canvasColor_, One, OneMinusSrcAlpha)
+                              : CreateMat(paintShader, canvasColor_, SrcAlpha, OneMinusSrcAlpha, 1, canvasCutoff);
         canvasMaterial_->SetMainTexture(canvas_);
     }
     SetMaskTexture(mask_);

@@ -36,7 +36,11 @@ void ParticlePlayer::RunFrame() {
 }
 
 void ParticlePlayer::End() {
-    if (emitter_) emitter_->Destroy();
+    if (emitter_) {
+        emitter_->Destroy();
+        // A script's callback that refers to the emitter would keep both alive.
+        emitter_->onComplete = nullptr;
+    }
     emitter_ = nullptr;
     effectConfig = nullptr;
     configValues = nullptr;
