@@ -124,6 +124,7 @@ function MakePanel:LabelSelect()
 end
 
 function MakePanel:Save()
+    if self.isLeaving then return end -- Two fingers may lift off the button in one frame.
     local label = self.label.text:match("^%s*(.-)%s*$")
     if not self.slime:Try("SaveAsNewSlime", label ~= "" and label or Words("My slime")) then
         self.title.text = Words("It could not be saved")
