@@ -4,6 +4,7 @@
 #include "activities/particles/module.h"
 #include "activities/sprites/module.h"
 #include "activities/touch/module.h"
+#include "activities/widgets/module.h"
 #include "core/loaders/module.h"
 #include "core/lua/module.h"
 #include "core/lua/ui/module.h"
@@ -82,6 +83,7 @@ void RegisterEverything() {
     RegisterLauncher(registry);
     RegisterSprites(registry);
     RegisterTouch(registry);
+    RegisterWidgets(registry);
     RegisterUtil(registry);
     RegisterBusAndPool(registry);
     RegisterPainting(registry);

@@ -32,6 +32,7 @@ void LoopScrollView::Rebuild(CanvasUpdate stage) {
     if (items.size() >= 2) gap_ = items[1]->AnchoredPosition() - items[0]->AnchoredPosition();
     SetContentPosition(GetRectTransform().GetRect().Size() * Vector2(-0.5f, 0.5f));
     movementType = MovementType::Unrestricted;
+    StopMovement();
     DisableLayoutGroup(*this);
 
     Object& owner = *this;

@@ -7,16 +7,6 @@
 namespace vantro {
 namespace {
 
-// Describes a field whose change calls for a new mesh.
-template <class Effect, class Held>
-MemberOptions DescribeSetting(Description<Effect>& type, std::string_view name, Held Effect::*field) {
-    const auto set = [field](Effect& self, Held value) {
-        self.*field = std::move(value);
-        self.SetGraphicDirty();
-    };
-    return type.Property(name, field, set).Stored();
-}
-
 // `colorAt` takes a vertex's own colour, and its place from 0 to 1 along that axis of `span`.
 template <class ColorAt>
 void Shade(UiMesh& mesh, const Bounds& span, int axis, ColorAt colorAt) {
@@ -31,6 +21,15 @@ auto Between(Color32 from, Color32 to) {
 }
 
 }  // namespace
+
+template <class Effect, class Held>
+MemberOptions GradientEffect::DescribeSetting(Description<Effect>& type, std::string_view name, Held Effect::*field) {
+    const auto set = [field](Effect& self, Held value) {
+        self.*field = std::move(value);
+        self.SetGraphicDirty();
+    };
+    return type.Property(name, field, set).Stored();
+}
 
 void Gradient::Describe(Description<Gradient>& type) {
     type.Name("Gradient").Base<MeshEffect>();

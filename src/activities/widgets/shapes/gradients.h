@@ -7,8 +7,15 @@
 
 namespace vantro {
 
+class GradientEffect : public MeshEffect {
+protected:
+    // Describes a field whose change calls for a new mesh.
+    template <class Effect, class Held>
+    static MemberOptions DescribeSetting(Description<Effect>& type, std::string_view name, Held Effect::*field);
+};
+
 // Replaces the colours, from top to bottom or else from left to right.
-class Gradient : public MeshEffect {
+class Gradient : public GradientEffect {
 public:
     static void Describe(Description<Gradient>& type);
 
@@ -22,7 +29,7 @@ private:
 };
 
 // Replaces the colours, over a span that always includes the element's pivot.
-class Gradient4LeftToRight : public MeshEffect {
+class Gradient4LeftToRight : public GradientEffect {
 public:
     static void Describe(Description<Gradient4LeftToRight>& type);
 
@@ -40,7 +47,7 @@ enum class GradientBlend { Override, Add, Multiply };
 void Describe(Description<GradientBlend>& type);
 
 // Blends a gradient of any number of colours with the graphic's own.
-class Gradient2HV : public MeshEffect {
+class Gradient2HV : public GradientEffect {
 public:
     static void Describe(Description<Gradient2HV>& type);
 

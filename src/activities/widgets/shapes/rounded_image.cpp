@@ -47,7 +47,7 @@ void RoundedImage::UpdateMesh() {
         mesh.vertices.push_back({{middle + point, 0}, color, createUv ? UvAt(point, extents) : Vector2(0)});
     };
     addVertex({0, 0});
-    for (const Vector2 point : Rim(extents)) addVertex(point);
+    for (const Vector2& point : Rim(extents)) addVertex(point);
     const auto rimCount = static_cast<uint32_t>(mesh.vertices.size() - 1);
     for (uint32_t i = 1; i <= rimCount; ++i) mesh.AddTriangle(0, i, i % rimCount + 1);
     GetRenderer().SetMesh(std::move(mesh));

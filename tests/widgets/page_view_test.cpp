@@ -1,0 +1,155 @@
+#include "activities/widgets/paging/page_view.h"
+
+#include "activities/widgets/paging/scroll_rect_2hv.h"
+#include "engine/assets/resources.h"
+#include "support/lua.h"
+#include "widget_test.h"
+
+namespace vantro {
+namespace {
+
+class PageViewTest : public WidgetTest {
+protected:
+    PageView& Pager(int pages, int axis = 0) {
+        auto& pager = ViewOf<PageView>(pages, 300, axis);
+        pager.pageIndicator = &dots;
+        dots.defaultState = RequireResource<Sprite>("Widgets/Dot");
+        dots.selectedState = RequireResource<Sprite>("Widgets/ChosenDot");
+        dots.GetRectTransform().SetPosition({250, 100, 0});
+        Step();
+        return pager;
+    }
+
+    // "o" for each dot, and "*" for the chosen one.
+    std::string Dots() const {
+        std::string row;
+        for (const Image* dot : dots.GetGameObject().GetComponentsInChildren<Image>()) {
+            row += dot->GetSprite() == dots.selectedState ? '*' : 'o';
+        }
+        return row;
+    }
+
+    PageIndicator& dots = Spawn<PageIndicator>("Dots", &canvas.GetTransform());
+};
+
+TEST_F(PageViewTest, AFlickOrALongDragTurnsThePageAndAnyOtherGlidesBack) {
+    const struct {
+        float pixels;
+        int frames;
+        const char* page;
+    } gestures[] = {{60, 4, "2"},  {-60, 4, "0"},  {40, 4, "1"},   {60, 30, "1"},
+                    {140, 30, "1"}, {190, 30, "2"}, {-190, 30, "0"}};
+    for (int axis : {0, 1}) {
+        PageView& pager = Pager(3, axis);
+        for (const auto& [pixels, frames, page] : gestures) {
+            pager.GotoPage(1, false);
+            Turn(-Forward(axis) * pixels, frames);
+            EXPECT_EQ(Centered(pager), page) << pixels << " pixels in " << frames << " frames on axis " << axis;
+        }
+        Turn(Forward(axis) * 100.0f, 4);
+        EXPECT_EQ(Centered(pager), "0") << "there is no page before the first";
+        DestroyImmediate(&pager.GetGameObject());
+    }
+}
+
+TEST_F(PageViewTest, ALoopWrapsBothWaysToAPageThatIsAlreadyAlongside) {
+    for (int axis : {0, 1}) {
+        PageView& pager = Pager(3, axis);
+        pager.isLoop = true;
+        std::string seen;
+        for (float direction : {-1, -1, -1, -1, 1, 1, 1, 1, 1}) {
+            const Vector2 before = pager.content->AnchoredPosition();
+            Turn(Forward(axis) * direction * -80.0f, 4);
+            seen += Centered(pager);
+            EXPECT_THAT(pager.content->AnchoredPosition() - before, IsNear(Forward(axis) * direction * -300.0f, 0.01f));
+        }
+        EXPECT_EQ(seen, "210201201");
+        EXPECT_EQ(Dots(), "o*o");
+        DestroyImmediate(&pager.GetGameObject());
+    }
+}
+
+TEST_F(PageViewTest, ScriptsStepItAndHearOfDragsAndGlides) {
+    PageView& pager = Pager(2);
+    SetGlobal("pager", pager);
+    RunLua(R"(
+        heard = ""
+        local function note(letter) return function() heard = heard .. letter end end
+        pager.onPageChange:AddListener(note("P"))
+        pager.onScrollOver:AddListener(note("O"))
+        pager.onBeginDragAction, pager.onDragAction, pager.onEndDragAction = note("b"), note("d"), note("e")
+        assert(pager:Init() == pager and pager.totalPage == 1 and not pager:HasPrevPage()))");
+    Turn({-80, 0}, 2);
+    EXPECT_EQ(Eval<std::string>("heard"), "bddPeO");
+
+    RunLua(R"(
+        heard, pager.isLoop = "", true
+        pager:NextPage()
+        pager:ShowPage(1)
+        assert(pager.currentPage == 1 and heard == "", "two pages do not step round")
+        pager:GotoPage(2, false))");
+    EXPECT_EQ(Centered(pager), "0");
+    Step(60);
+    EXPECT_EQ(Eval<std::string>("heard"), "P");
+}
+
+TEST_F(PageViewTest, ASecondFingerOrADeafGraphicHoldsItAndLosingTheFocusLetsGo) {
+    PageView& pager = Pager(3);
+    Down({10, 10}, 1);
+    Turn({-200, 0}, 4);
+    Up({10, 10}, 1);
+    pager.GetGameObject().GetComponent<Graphic>()->raycastTarget = false;
+    Turn({-200, 0}, 4);
+    EXPECT_EQ(Centered(pager), "0");
+
+    pager.GetGameObject().GetComponent<Graphic>()->raycastTarget = true;
+    Drag(middle, middle - Vector2(200, 0), 30);
+    input.ReportFocus(false);
+    Step(60);
+    EXPECT_EQ(Centered(pager), "1");
+}
+
+TEST_F(PageViewTest, DotsTurnThePageAndALayoutStartsOverWithOneRowOfThem) {
+    PageView& pager = Pager(3);
+    Tap({250 + 44, 100});
+    Step(60);
+    dots.ShowPage(3);
+    EXPECT_EQ(Centered(pager), "2");
+    EXPECT_EQ(Dots(), "oo*");
+
+    pager.GetRectTransform().SetSizeDelta({300, 320});
+    Step();
+    EXPECT_EQ(Dots(), "*oo");
+    pager.NextPage();
+    Step(60);
+    EXPECT_EQ(Centered(pager), "1");
+}
+
+TEST_F(PageViewTest, WithoutPagesItDoesNothing) {
+    PageView& pager = Pager(0);
+    pager.isLoop = true;
+    Turn({-200, 0}, 4);
+    EXPECT_FALSE(pager.HasNextPage());
+    EXPECT_EQ(Dots(), "");
+}
+
+TEST_F(PageViewTest, ANestedViewKeepsItsOwnDragsAndHandsOverThoseAcrossIt) {
+    PageView& pager = Pager(3);
+    auto& list = ViewOf<ScrollRect2HV>(5, 100, 1);
+    list.isVertical = true;
+    list.parentScroll = &pager;
+    list.GetTransform().SetParent(&pager.content->GetChild(0));
+
+    Turn({-20, 100}, 4);
+    list.StopMovement();
+    const Vector2 scrolled = list.content->AnchoredPosition();
+    EXPECT_GE(scrolled.y, 100);
+    EXPECT_EQ(Centered(pager), "0");
+
+    Turn({-190, 20}, 15);
+    EXPECT_EQ(list.content->AnchoredPosition(), scrolled);
+    EXPECT_EQ(Centered(pager), "1");
+}
+
+}  // namespace
+}  // namespace vantro
