@@ -40,7 +40,7 @@ TEST_F(FittersTest, CustomResizeShrinksByWidthAndMayGrowByHeight) {
         bool autoSize;
         Vector2 size;
         float scale;
-    } cases[] = {{false, false, {1000, 10}, 0.5f}, {false, false, {250, 10}, 1},    {true, false, {10, 500}, 2},
+    } cases[] = {{false, false, {1000, 10}, 0.5f}, {false, false, {250, 10}, 1},     {true, false, {10, 500}, 2},
                  {true, false, {10, 0}, 1},        {false, true, {501, 2000}, 0.8f}, {false, true, {500, 2000}, 1.25f},
                  {true, true, {500, 1000}, 1}};
     for (const auto& [isY, autoSize, size, scale] : cases) {

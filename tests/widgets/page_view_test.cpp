@@ -37,7 +37,7 @@ TEST_F(PageViewTest, AFlickOrALongDragTurnsThePageAndAnyOtherGlidesBack) {
         float pixels;
         int frames;
         const char* page;
-    } gestures[] = {{60, 4, "2"},  {-60, 4, "0"},  {40, 4, "1"},   {60, 30, "1"},
+    } gestures[] = {{60, 4, "2"},   {-60, 4, "0"},  {40, 4, "1"},   {60, 30, "1"},
                     {140, 30, "1"}, {190, 30, "2"}, {-190, 30, "0"}};
     for (int axis : {0, 1}) {
         PageView& pager = Pager(3, axis);

@@ -23,8 +23,13 @@ TEST_F(ShapesTest, ARoundedImageIsAFanWhoseCornersCanEachBeSharp) {
     ASSERT_EQ(mesh.vertices.size(), 33);
     EXPECT_EQ(mesh.indices.size(), 96);
     EXPECT_EQ(mesh.indices.back(), 1);
-    for (const auto& [index, place] : {std::pair{0, Vector2(250, 250)}, {1, {0, 475}}, {8, {25, 500}}, {12, {500, 500}},
-                                       {17, {500, 25}}, {25, {25, 0}}, {32, {0, 25}}}) {
+    for (const auto& [index, place] : {std::pair{0, Vector2(250, 250)},
+                                       {1, {0, 475}},
+                                       {8, {25, 500}},
+                                       {12, {500, 500}},
+                                       {17, {500, 25}},
+                                       {25, {25, 0}},
+                                       {32, {0, 25}}}) {
         EXPECT_THAT(Vector2(mesh.vertices[index].position), IsNear(place, 0.001f)) << index;
         EXPECT_THAT(mesh.vertices[index].uv, IsNear(place / 500.0f, 0.001f)) << index;
     }
@@ -67,7 +72,8 @@ TEST_F(ShapesTest, GradientsColourTheCorners) {
         {"Gradient", "e.enabled = false", red, red},
         {"Gradient2HV", "", black, red},
         {"Gradient2HV", "e.BlendMode = Blend.Add", red, Color::white},
-        {"Gradient2HV", "e.BlendMode, e.GradientType, e.Offset = Blend.Override, GradientType.Vertical, 0.5", grey, black},
+        {"Gradient2HV", "e.BlendMode, e.GradientType, e.Offset = Blend.Override, GradientType.Vertical, 0.5", grey,
+         black},
     };
     for (const auto& [type, setUp, topLeft, bottomRight] : cases) {
         auto& image = Element<Image>();

@@ -1,8 +1,8 @@
 // The fixture of the widgets' tests: fingers on a canvas of screen pixels, and a scroll view to fill.
 #pragma once
 
-#include "engine/ui/scroll/scroll_view.h"
 #include "controls/pointer_test.h"
+#include "engine/ui/scroll/scroll_view.h"
 
 namespace vantro {
 

@@ -77,7 +77,8 @@ void LinkImageText::ShowPictures(UiMesh& mesh) {
     for (const LinkMarkup::Picture& picture : std::vector(markup_.pictures)) {
         if (picture.place >= CharactersIn(mesh)) break;
         Image& image = PooledImage(shown++);
-        if (!image.GetSprite() || image.GetSprite()->Name() != picture.sprite) image.SetSprite(LoadSprite(picture.sprite));
+        if (!image.GetSprite() || image.GetSprite()->Name() != picture.sprite)
+            image.SetSprite(LoadSprite(picture.sprite));
         image.GetRectTransform().SetSizeDelta(Vector2(picture.size));
         image.GetRectTransform().SetLocalPosition({QuadOf(mesh, picture.place).Min() + picture.size / 2, 0});
         image.SetEnabled(true);

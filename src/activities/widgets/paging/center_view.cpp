@@ -147,7 +147,8 @@ void CenterView::AimAtNearestItem(int axis) {
 float CenterView::ScaleOf(const RectTransform& item, int axis) const {
     const float distance = std::abs((item.AnchoredPosition() + content->AnchoredPosition())[axis]);
     const bool isFar = distance > ViewRect().GetRect().Size()[axis];
-    const float scale = isFar ? minScale : std::abs(std::sin(1 - distance / (shrinkSpan * item.SizeDelta()[axis])) * maxScale);
+    const float scale =
+        isFar ? minScale : std::abs(std::sin(1 - distance / (shrinkSpan * item.SizeDelta()[axis])) * maxScale);
     return std::isfinite(scale) ? scale : 0;
 }
 
