@@ -2,7 +2,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/graphic/raw_image.h"
+#include "engine/ui/graphic/graphic.h"
 #include "slime/records/slime_data.h"
 #include "support/home_test.h"
 
@@ -28,7 +28,7 @@ protected:
     }
 
     static Texture* IconOf(const std::string& name) {
-        return Service<Scene>().Require(name + "/Tub/Well/Picture").RequireComponent<RawImage>().MainTexture();
+        return Service<Scene>().Require(name + "/Tub/Well/Picture").RequireComponent<Graphic>().MainTexture();
     }
 
     static float Progress() {

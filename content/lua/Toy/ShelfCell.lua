@@ -10,7 +10,7 @@ local lastCharacter = "[^\128-\191][\128-\191]*$"
 function ShelfCell:Awake(gameObject)
     Widget.Awake(self, gameObject)
     self.mark = self:Find("Tub/Mark")
-    self.picture = self:Find("Tub/Well/Picture", "RawImage")
+    self.picture = self:Find("Tub/Well/Picture", "RoundedImage")
     self.symbol = self:Find("Tub/Symbol", "Image")
     self.label = self:Find("Text", "Text")
     gameObject:GetComponent("Button").onClick:AddListener(function() self.onTap() end)
