@@ -50,6 +50,14 @@ TEST_F(SkinTest, OnlyATallSpikeIsABubble) {
     EXPECT_EQ(marksAfter(-3), 0);
 }
 
+TEST_F(SkinTest, ADentIsMarkedAsAHollowWithALip) {
+    const std::vector<Color>& marks = SkinOver({21, 21, 20, 20}, -2)->Colors();
+    const size_t middle = marks.size() / 2;
+    EXPECT_GT(marks[middle].a, 1.5f);
+    EXPECT_LT(marks[middle + 6].a, 1);
+    EXPECT_FLOAT_EQ(marks[middle + 16].a, 1);
+}
+
 TEST_F(SkinTest, AFineSheetOrOneThatAScriptHasChangedIsDrawnAsItIs) {
     EXPECT_FALSE(SkinOver({81, 5, 80, 4}, 0));
     const SlimeGrid grid{5, 5, 4, 4};

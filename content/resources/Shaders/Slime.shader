@@ -1,5 +1,5 @@
 // A wet, slightly see-through mass. Light enters it, so its colour deepens in creases and dents instead of greying, and
-// it glows on the side away from the light. Vertex colours say where bubbles stand: see `SlimeSkin`.
+// it glows on the side away from the light. Vertex colours say where bubbles and dents are: see `SlimeSkin`.
 @name Slime
 @color _Color 1 1 1 1
 @texture _MainTex white
@@ -27,7 +27,7 @@
 @keyword STAIN    // The folds stay put while the main texture is scaled.
 
 varying vec4 uvs;      // Of the colours, and of the folds.
-varying vec3 surface;  // The tilt of the mesh, and how deep it is pressed in.
+varying vec4 surface;  // The tilt of the mesh, its depth, and how far that is below the surroundings.
 varying vec3 bubble;
 flat varying vec3 keyColor;
 flat varying vec2 toKey;
@@ -41,7 +41,7 @@ void main() {
 #ifdef STAIN
     uvs.zw = aUv;
 #endif
-    surface = vec3(normalize(uNormalMatrix * aNormal).xy, aPosition.z);
+    surface = vec4(normalize(uNormalMatrix * aNormal).xy, aPosition.z, aColor.a - 1.0);
     bubble = aColor.rgb;
     keyColor = KeyLight(toKey);
     gl_Position = ClipPosition();
@@ -68,12 +68,15 @@ void main() {
     vec4 folds = texture(_BumpMap, uvs.zw);
     float fromBubble = bubble.z < 0.62 ? length(bubble.xy) : 2.0 * bubble.z;
     float dome = 1.0 - smoothstep(0.88, 1.02, fromBubble);
-    float dent = smoothstep(-0.1, 1.5, surface.z) * (1.0 - dome);
+    float beside = smoothstep(1.0, 2.0, fromBubble);
+    float dent = (0.35 * smoothstep(-0.1, 2.0, surface.z) + 0.65 * smoothstep(0.0, 0.5, surface.w)) * beside;
+    float lip = smoothstep(0.01, 0.2, -surface.w) * beside;
     // A finger smooths out the folds under it.
-    float relief = _BumpScale * (1.0 - 0.6 * dent);
+    float relief = _BumpScale * (1.0 - 0.75 * dent);
     vec2 slope = surface.xy * 1.15 + (folds.xy * 2.0 - 1.0) * relief * 0.85;
     vec2 tilt = mix(slope * inversesqrt(1.0 + 0.6 * dot(slope, slope)), bubble.xy * 0.8, dome);
     vec2 facing = InStudio(tilt, toKey);
+    vec2 wall = InStudio(surface.xy, toKey);
     float steepness = dot(tilt, tilt);
 
     vec4 paint = texture(_MainTex, uvs.xy - tilt * 0.02 * _Clarity * _Clarity) * clamp(uTint * _Color, 0.0, 1.0);
@@ -96,12 +99,12 @@ void main() {
     // Light that has gone further through the slime has been filtered by it more often.
     float valley = 1.0 - folds.a;
     float moat = (1.0 - smoothstep(0.9, 1.5, fromBubble)) * (1.0 - dome);
-    float depth = 0.75 * valley * valley * min(relief, 1.0) + 0.95 * dent + 0.45 * moat;
-    depth -= 0.8 * facing.y * (1.0 - 0.6 * _Clarity);
+    float depth = 0.75 * valley * valley * min(relief, 1.0) + 1.1 * dent - 0.3 * lip + 0.45 * moat;
+    depth -= 0.8 * facing.y * (1.0 - 0.6 * _Clarity) + 0.35 * wall.y * dent;
     vec3 deep = Deepened(albedo) * mix(albedo, vec3(1.0), 0.6);
-    vec3 color = max(mix(albedo, deep, clamp(depth + 0.14, -0.2, 1.3)), 0.0);
+    vec3 color = max(mix(albedo, deep, clamp(depth + 0.14, -0.25, 1.3)), 0.0);
     color = mix(color, vec3(1.0), dome * (0.04 + steepness * max(0.2 - 1.1 * facing.y, 0.15)));
-    color += _Clarity * smoothstep(0.1, 0.7, -facing.y) * (0.22 * albedo + 0.08);
+    color += _Clarity * smoothstep(0.1, 0.7, -facing.y) * (0.22 * albedo + 0.08) * (1.0 - dent);
 #ifdef AIRY
     color = WithAir(color, tilt);
 #endif
@@ -121,10 +124,14 @@ void main() {
 
     smoothness = clamp(smoothness, 0.0, 1.0);
     float rough = 1.0 - smoothness;
-    // Where the surface turns within a pixel, a sharp reflection would break up into dots.
-    float blur = 0.016 + 0.4 * rough * rough + 0.7 * fwidth(facing.y);
-    float fresnel = 0.3 * steepness * steepness;
-    float shine = (Lamps(facing, blur) + fresnel) * (0.15 + 0.92 * smoothness);
+    // Where the surface turns within a pixel, a sharp reflection would break up into dots. Creases hide it altogether.
+    float blur = 0.018 + 0.4 * rough * rough + 0.6 * length(fwidth(facing));
+    float open = max(1.0 - smoothstep(0.62, 0.92, valley * min(relief, 1.0)), dome);
+    float fresnel = 0.3 * steepness * steepness * (1.0 - dent);
+    // The far wall of a dent catches the ceiling in one wide crescent.
+    float contour = Panel(vec2(surface.w - 0.2, 0.0), vec2(0.0), 0.075, 0.025 + 0.2 * rough * rough);
+    float crescent = 0.65 * contour * smoothstep(0.1, 0.6, wall.y) * beside;
+    float shine = (Lamps(facing, blur) + fresnel + crescent) * (0.15 + 0.92 * smoothness) * open;
     fragColor = vec4(mix(color, keyColor + 0.04, min(shine, 1.0)), 1.0);
 #ifdef COAT
     fragColor.a = paint.a;

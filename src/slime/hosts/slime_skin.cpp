@@ -17,6 +17,21 @@ constexpr float smallestBubble = 0.7f;  // As a share of that. Each place has it
 constexpr int bubbleReach = 3 * cutsPerCell;
 constexpr Color noBubble{0, 0, 1, 1};
 
+constexpr int hollowReach = 4;     // In cells: about the radius of a finger.
+constexpr float wallSteepening = 3;  // Tilt for each unit by which the hollow deepens from one cell to the next.
+
+// The mean of each value and its neighbours along one axis; fewer of them near the border, so that a slope stays one.
+std::vector<float> Blurred(const std::vector<float>& values, int stride, int count) {
+    std::vector<float> means(values.size());
+    for (int i = 0; i < std::ssize(values); ++i) {
+        const int place = i / stride % count;
+        const int reach = std::min({hollowReach, place, count - 1 - place});
+        for (int away = -reach; away <= reach; ++away) means[i] += values[i + away * stride];
+        means[i] /= static_cast<float>(2 * reach + 1);
+    }
+    return means;
+}
+
 }  // namespace
 
 Mesh* SlimeSkin::Over(const Mesh& sheet, const SlimeGrid& grid) {
@@ -30,6 +45,7 @@ Mesh* SlimeSkin::Over(const Mesh& sheet, const SlimeGrid& grid) {
     Refine(sheet.Normals(), normals_);
     Refine(sheet.Uvs(), uvs_);
     MarkBubbles(sheet.Vertices(), grid);
+    MarkHollows(sheet.Vertices(), grid);
     mesh_->SetVertices(positions_);
     mesh_->SetNormals(normals_);
     mesh_->SetUvs(uvs_);
@@ -76,6 +92,27 @@ void SlimeSkin::Refine(const std::vector<Vector>& coarse, std::vector<Vector>& f
     for (const Blend& row : rows_) {
         for (int x = 0; x < sheetSize_.x; ++x) line[x] = mix(row, &coarse[x], sheetSize_.x);
         for (const Blend& column : columns_) fine.push_back(mix(column, line.data(), 1));
+    }
+}
+
+// Real slime gives way only at the finger and wells up around it, while the sheet sags like a net. So what the sheet does
+// within a finger's width is lit as if there were more of it.
+void SlimeSkin::MarkHollows(const std::vector<Vector3>& sheet, const SlimeGrid& grid) {
+    std::vector<float> depths;
+    for (const Vector3& vertex : sheet) depths.push_back(std::max(vertex.z, -lowestBubble / 2));
+    const int columns = grid.meshXPointCount;
+    const std::vector<float> around = Blurred(Blurred(depths, 1, columns), columns, grid.meshYPointCount);
+    std::ranges::transform(depths, around, depths.begin(), std::minus());
+    Refine(depths, hollows_);
+
+    const SlimeGrid fine = FineGrid();
+    for (int y = 1; y < fine.meshYPointCount - 1; ++y) {
+        for (int x = 1; x < fine.meshXPointCount - 1; ++x) {
+            const auto at = [&](int dx, int dy) { return hollows_[fine.vi(x + dx, y + dy)]; };
+            const Vector2 slope = Vector2(at(1, 0) - at(-1, 0), at(0, 1) - at(0, -1)) * (cutsPerCell / 2.0f);
+            normals_[fine.vi(x, y)] += Vector3(wallSteepening * slope, 0);
+            colors_[fine.vi(x, y)].a += at(0, 0);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 //
 // On the sheet a bubble is a single vertex pulled far out. The skin's vertex colours let the shader draw it round: red
 // and green are the way from the nearest bubble's centre in radii, and blue is half its length, up to 1.
+// Alpha is 1 plus how much deeper the skin lies than its surroundings: more in a dent, and less on the lip around it.
 #pragma once
 
 #include <array>
@@ -30,6 +31,7 @@ private:
     void Resize(const SlimeGrid& grid);
     template <class Vector>
     void Refine(const std::vector<Vector>& coarse, std::vector<Vector>& fine) const;
+    void MarkHollows(const std::vector<Vector3>& sheet, const SlimeGrid& grid);
     void MarkBubbles(const std::vector<Vector3>& sheet, const SlimeGrid& grid);
     void MarkBubble(glm::ivec2 vertex, float radius);
 
@@ -41,6 +43,7 @@ private:
     std::vector<Vector3> normals_;
     std::vector<Vector2> uvs_;
     std::vector<Color> colors_;
+    std::vector<float> hollows_;
 };
 
 }  // namespace vantro

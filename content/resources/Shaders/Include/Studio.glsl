@@ -42,7 +42,7 @@ float Lamps(vec2 tilt, float blur) {
     // A softbox is brightest before its bulb. That slope of light is what makes a reflection look deep.
     vec2 fromBulb = (tilt - vec2(0.0, 0.39)) * vec2(0.55, 1.0);
     float bulb = 1.0 / (1.0 + 70.0 * dot(fromBulb, fromBulb));
-    float spread = 1.0 / (1.0 + 12.0 * blur * blur);
+    float spread = 1.0 / (1.0 + 10.0 * blur * blur);
     return min((softbox * (0.14 + 0.8 * bulb) + 0.3 * strip) * spread + 0.22 * bulb, 1.0);
 }
 
