@@ -17,7 +17,7 @@ constexpr float smallestBubble = 0.7f;  // As a share of that. Each place has it
 constexpr int bubbleReach = 3 * cutsPerCell;
 constexpr Color noBubble{0, 0, 1, 1};
 
-constexpr int hollowReach = 4;     // In cells: about the radius of a finger.
+constexpr int hollowReach = 4;       // In cells: about the radius of a finger.
 constexpr float wallSteepening = 3;  // Tilt for each unit by which the hollow deepens from one cell to the next.
 
 // The mean of each value and its neighbours along one axis; fewer of them near the border, so that a slope stays one.
@@ -95,8 +95,8 @@ void SlimeSkin::Refine(const std::vector<Vector>& coarse, std::vector<Vector>& f
     }
 }
 
-// Real slime gives way only at the finger and wells up around it, while the sheet sags like a net. So what the sheet does
-// within a finger's width is lit as if there were more of it.
+// Real slime gives way only at the finger and wells up around it, while the sheet sags like a net. So what the sheet
+// does within a finger's width is lit as if there were more of it.
 void SlimeSkin::MarkHollows(const std::vector<Vector3>& sheet, const SlimeGrid& grid) {
     std::vector<float> depths;
     for (const Vector3& vertex : sheet) depths.push_back(std::max(vertex.z, -lowestBubble / 2));
