@@ -27,6 +27,7 @@ struct Config {
 
 struct AppConst {
     static constexpr char appName[] = "mainapp";
+    static constexpr double appVersion = 1.0;
     static constexpr char appKey[] = "com.Ornib.mainapp";
     static constexpr char luaTempDir[] = "tempDir";
     static constexpr char extName[] = ".vantro3d";

@@ -18,6 +18,8 @@ Bytes FromBase64(std::string_view text);
 // Only the letters A to Z change.
 std::string ToLowerAscii(std::string_view text);
 
+// Letters, digits, "-", "." and "_" stay; every other byte becomes "%XX".
+std::string PercentEncode(std::string_view text);
 // "%20" gives a space. A "%" without two hex digits stands for itself.
 std::string PercentDecode(std::string_view text);
 

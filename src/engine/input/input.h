@@ -15,7 +15,7 @@
 
 namespace vantro {
 
-enum class Key { LeftShift, Escape };
+enum class Key { LeftShift, Escape, LeftControl };
 void Describe(Description<Key>& type);
 
 // For code that follows one finger only: the one that came down while there was no other.

@@ -99,6 +99,7 @@ void DeviceEvents::HandleKey(const SDL_Event& event) {
     const bool down = event.type == SDL_KEYDOWN;
     const SDL_Keycode key = event.key.keysym.sym;
     if (key == SDLK_LSHIFT) input_.ReportKey(Key::LeftShift, down);
+    if (key == SDLK_LCTRL) input_.ReportKey(Key::LeftControl, down);
     if (key == SDLK_ESCAPE) input_.ReportKey(Key::Escape, down);
     if (down && key == SDLK_BACKSPACE) input_.ReportText("\b");
     if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) input_.ReportText("\n");

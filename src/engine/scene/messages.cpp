@@ -28,16 +28,18 @@ void Deliver(const Member& method, const Values& selfAndArguments) {
 
 }  // namespace
 
+bool CallByName(Component& component, std::string_view method, std::span<const Value> arguments) {
+    const Member* member = component.GetType().Find(method);
+    if (!component.IsAlive() || !member || member->kind != MemberKind::Method || member->isStatic) return false;
+    Values selfAndArguments{ToValue(&component)};
+    selfAndArguments.insert(selfAndArguments.end(), arguments.begin(), arguments.end());
+    Deliver(*member, selfAndArguments);
+    return true;
+}
+
 bool CallByName(GameObject& object, std::string_view method, std::span<const Value> arguments) {
     bool received = false;
-    for (Component* component : std::vector(object.Components())) {
-        const Member* member = component->GetType().Find(method);
-        if (!component->IsAlive() || !member || member->kind != MemberKind::Method || member->isStatic) continue;
-        Values selfAndArguments{ToValue(component)};
-        selfAndArguments.insert(selfAndArguments.end(), arguments.begin(), arguments.end());
-        Deliver(*member, selfAndArguments);
-        received = true;
-    }
+    for (Component* component : std::vector(object.Components())) received |= CallByName(*component, method, arguments);
     return received;
 }
 

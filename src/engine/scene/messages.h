@@ -12,6 +12,8 @@ namespace vantro {
 // without parameters is called without the arguments, and an object given for a component stands for its component of
 // that class. Errors reach the caller. False when no component has the method.
 bool CallByName(GameObject& object, std::string_view method, std::span<const Value> arguments);
+// The same, for one component.
+bool CallByName(Component& component, std::string_view method, std::span<const Value> arguments);
 
 template <class... Args>
 bool SendMessage(GameObject& object, std::string_view method, Args&&... arguments) {

@@ -14,6 +14,17 @@ namespace {
 constexpr std::chrono::year_month_day countdownEnd = std::chrono::year(2100) / 1 / 1;
 constexpr SlimeVersion firstVersionInNames{2, 0, 0};
 
+// With these a name has at most 211 bytes, which leaves room for the endings of a file and of its temporary.
+constexpr size_t longestUuid = 64;
+constexpr size_t longestLabel = 90;
+
+// Cut between two characters.
+std::string_view Shortened(std::string_view label) {
+    size_t length = std::min(label.size(), longestLabel);
+    while (length > 0 && length < label.size() && (label[length] & 0xC0) == 0x80) --length;
+    return label.substr(0, length);
+}
+
 void ReadDetails(const std::vector<std::string_view>& pieces, SlimeUIElement& element) {
     const auto piece = [&](size_t index) {
         if (index >= pieces.size()) throw Error("The name is cut short");
@@ -37,11 +48,9 @@ std::string GetSortableFilename(const std::string& prefix, const std::string& su
 }
 
 std::string CreateUserFname(const std::string& uuid, bool isLocal, const std::string& label) {
-    if (uuid.find_first_of(std::string_view("$@/\\\0", 5)) != std::string::npos) {
-        throw Error("\"{}\" is not the identity of a slime", uuid);
-    }
+    RequireSlimeUuid(uuid);
     return GetSortableFilename(userSlimePrefix, fmt::format("${}${}${:d}@{}", VerToStr(currentVersion, '-'), uuid,
-                                                            isLocal, Base64NoSlashEncode(label)));
+                                                            isLocal, Base64NoSlashEncode(Shortened(label))));
 }
 
 std::string DecodeSlimeLabel(const std::string& encodedLabel) {
@@ -51,6 +60,13 @@ std::string DecodeSlimeLabel(const std::string& encodedLabel) {
     } catch (const Error&) {
         LogWarning("Invalid label format: {}", encodedLabel);
         return "";
+    }
+}
+
+void RequireSlimeUuid(const std::string& uuid) {
+    constexpr char allowed[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    if (uuid.size() > longestUuid || uuid.find_first_not_of(allowed) != std::string::npos) {
+        throw Error("\"{}\" is not the identity of a slime", uuid.substr(0, longestUuid));
     }
 }
 

@@ -10,11 +10,13 @@
 namespace vantro {
 
 std::string GetSortableFilename(const std::string& prefix, const std::string& suffix);
-// Raises an `Error` for an identity that would break the name, as a gift's might.
+// The identity must pass `RequireSlimeUuid`. A label too long for a file name is shortened.
 std::string CreateUserFname(const std::string& uuid, bool isLocal, const std::string& label);
 // Empty, with a warning, for what is not Base64.
 std::string DecodeSlimeLabel(const std::string& encodedLabel);
 
+// Raises an `Error` for anything but up to 64 letters, digits, "-" and "_": a gift's identity is a stranger's text.
+void RequireSlimeUuid(const std::string& uuid);
 // Raises an `Error` for a name that would lead out of the folder of its file.
 void RequireSlimeName(const std::string& name);
 
