@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "activities/slime_games/gift_receiver.h"
 #include "app/editor.h"
 #include "app/registration.h"
 #include "engine/base/clock.h"
@@ -10,6 +11,7 @@
 #include "engine/base/random.h"
 #include "engine/io/folders.h"
 #include "engine/java/java_bridge.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scene_manager.h"
 #include "launcher/update/content_server.h"
 #include "launcher/update/packaged_content.h"
@@ -44,6 +46,12 @@ App::App(Options options) : options_(std::move(options)), pendingLink_(options_.
     Service<Clock>().targetFrameRate = frameRate;
     if (options_.profile.IsEditor()) EnterEditMode();
     RegisterEverything();
+    Service<Frame>().On(Phase::Messages, [this] { DeliverLink(); });
+}
+
+void App::DeliverLink() {
+    if (pendingLink_.empty()) return;
+    if (GiftReceiver* receiver = GiftReceiver::Ready()) receiver->Init(std::exchange(pendingLink_, {}));
 }
 
 void App::OpenFirstScene() {

@@ -21,6 +21,8 @@ public:
     void OpenLink(std::string url) { pendingLink_ = std::move(url); }
 
 private:
+    void DeliverLink();
+
     Options options_;
     std::string pendingLink_;
     Engine engine_;

@@ -2,6 +2,7 @@
 
 #include "activities/painting/module.h"
 #include "activities/particles/module.h"
+#include "activities/slime_games/module.h"
 #include "activities/sprites/module.h"
 #include "activities/touch/module.h"
 #include "activities/widgets/module.h"
@@ -77,6 +78,7 @@ void RegisterEverything() {
     RegisterUiTweens(registry);
     RegisterLuaUi(registry);
     RegisterLoaders(registry);
+    RegisterSlimeGames(registry);
     RegisterAudioManager(registry);
     RegisterSdk(registry);
     AddSdkMembers(registry.Extend<Util>());

@@ -8,14 +8,12 @@
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "generators/recipe.h"
+#include "generators/samples.h"
 
 namespace vantro::generators {
 namespace {
 
-constexpr uint32_t sampleRate = 44100;
 constexpr float fadeOutSeconds = 0.02f;
-
-using Samples = std::vector<float>;
 
 struct Grain {
     float pitch = 0;
@@ -25,10 +23,6 @@ struct Grain {
     float Progress(size_t i) const { return static_cast<float>(i) / static_cast<float>(length); }
     float RadiansPerSample(size_t i) const { return 2 * pi * pitch * std::pow(glide, Progress(i)) / sampleRate; }
 };
-
-size_t SampleCount(float seconds) {
-    return std::max(RoundToInt(seconds * sampleRate), 1);
-}
 
 // Air in a liquid rings like a damped bell, and higher as it nears the surface.
 Samples Bubble(const Grain& grain) {
@@ -89,30 +83,6 @@ void FadeOut(Samples& mix) {
     for (size_t i = 0; i < length; ++i) mix[mix.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(length);
 }
 
-// One channel of 16 bits.
-Bytes EncodeWav(const Samples& samples, float gain) {
-    Bytes file;
-    const auto text = [&](std::string_view tag) { std::ranges::copy(tag, std::back_inserter(file)); };
-    const auto number = [&](size_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) file.push_back(static_cast<uint8_t>(value >> 8 * i));
-    };
-    constexpr size_t headerSize = 36;
-    text("RIFF");
-    number(headerSize + 2 * samples.size(), 4);
-    text("WAVEfmt ");
-    number(16, 4);  // The size of the six fields below.
-    number(1, 2);   // Plain samples.
-    number(1, 2);   // Channels.
-    number(sampleRate, 4);
-    number(size_t{2} * sampleRate, 4);  // Bytes a second,
-    number(2, 2);                       // bytes a sample,
-    number(16, 2);                      // and bits.
-    text("data");
-    number(2 * samples.size(), 4);
-    for (const float sample : samples) number(static_cast<uint16_t>(RoundToInt(sample * gain * INT16_MAX)), 2);
-    return file;
-}
-
 }  // namespace
 
 Bytes squelch(const Recipe& recipe) {
@@ -121,10 +91,7 @@ Bytes squelch(const Recipe& recipe) {
     Random random(recipe.Get("seed", 1U));
     for (const Json& layer : recipe.Get<Json>("layers")) AddLayer(mix, Recipe(layer.dump(), ""), loops, random);
     if (!loops) FadeOut(mix);
-
-    const auto [lowest, highest] = std::ranges::minmax(mix);
-    if (lowest == highest) throw Error("The sound is silent");
-    return EncodeWav(mix, Clamp01(recipe.Get<float>("peak")) / std::max(highest, -lowest));
+    return EncodeWav(mix, recipe.Get<float>("peak"));
 }
 
 }  // namespace vantro::generators
