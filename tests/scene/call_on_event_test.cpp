@@ -50,7 +50,6 @@ TEST_F(CallOnEventTest, PassesWhatTheMethodTakes) {
         {R"("method": "Dim")", "Dim 0.5"},
         {R"("method": "Dim", "argument": 2)", "Dim 2"},
         {R"("method": "Flash")", "Flash"},
-        {R"("component": "Lamp", "method": "Flash")", "Flash"},
         {R"("method": "Follow", "objectArgument": ".")", "Follow Dial"},
     };
     for (const auto& [wire, call] : cases) {

@@ -35,6 +35,33 @@ local chinese = {
     ["Blue"] = "蓝色",
     ["Purple"] = "紫色",
     ["Pink"] = "粉色",
+
+    -- The activities
+    ["Paint your slime"] = "给史莱姆涂色",
+    ["Leave your painting?"] = "不画了吗？",
+    ["Stay"] = "继续画",
+    ["Leave"] = "离开",
+    ["Beautiful!"] = "真漂亮！",
+    ["Again"] = "再来",
+    ["Wallpaper"] = "壁纸",
+    ["Home"] = "主页",
+    ["Pictures cannot be kept on this device"] = "此设备无法保存图片",
+    ["What color is hiding?"] = "藏着什么颜色？",
+    ["Stir to find out"] = "搅一搅就知道",
+    ["Your guess"] = "你猜的是",
+    ["You guessed it!"] = "猜对啦！",
+    ["Surprise! Not this time"] = "这次没猜中哦",
+    ["Next guess in"] = "下次猜颜色还要等",
+    ["OK"] = "好的",
+    ["Poke me! Pull me!"] = "戳我！拉我！",
+    ["A gift for you!"] = "送给你的礼物！",
+    ["Open"] = "打开",
+    ["A new slime!"] = "新的史莱姆！",
+    ["Play"] = "开始玩",
+    ["This gift could not be opened"] = "这个礼物打不开",
+    ["Pick a box"] = "选择礼盒",
+    ["Pick a ribbon"] = "选择丝带",
+    ["Next"] = "下一步",
 }
 
 return function(english)

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphic/image.h"
 #include "engine/ui/graphic/raw_image.h"
+#include "slime/creation/stirring.h"
 
 namespace vantro {
 namespace {
@@ -110,7 +111,7 @@ Task ColorizeSlime::RunAnimation() {
 
     SlimePainting painting(slimer, *Ref(Ref(slimer.SlimeMaterial())->MainTexture()));
     const std::vector<Hsv> hsvs = HalveTable(slimer.texture.table.entries);
-    SlimePainting::Loosen(slimer);
+    Consistency::Runny(slimer.physicsSpeed).ApplyTo(slimer);
 
     Brush brush;
     while (isActive_ && !Slimer::IsEditorKey(Key::LeftControl)) {

@@ -15,6 +15,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphic/image.h"
 #include "engine/ui/text/text.h"
+#include "slime/creation/stirring.h"
 
 namespace vantro {
 namespace {
@@ -46,14 +47,14 @@ const char* FaultOfSurface(const Renderer* renderer) {
 
 }  // namespace
 
-// Scripts see the pacing, which they enforce, and `Init`.
+// Scripts see the pacing, which is theirs to enforce.
 void GuessingGame::Describe(Description<GuessingGame>& type) {
     type.Name("GuessingGame").Base<Component>();
     type.Field("MainPanel", [](GuessingGame& game) -> Ref<GameObject>& { return game.MainPanel; }).Native();
     type.Field("StirExamplePanel", &GuessingGame::StirExamplePanel).Native();
     type.Field("GuessColorOptions", &GuessingGame::GuessColorOptions).Native();
     type.Field("ProgressSlider", &GuessingGame::ProgressSlider).Native();
-    type.Method("Init", &GuessingGame::Init);
+    type.Method("Init", &GuessingGame::Init).Native();
     type.Method("OnGuessDiscovered", &GuessingGame::OnGuessDiscovered).Native();
     type.Method("OnGuessCancel", &GuessingGame::OnGuessCancel).Native();
     type.Method("OnGuessDone", &GuessingGame::OnGuessDone).Native();
@@ -135,15 +136,13 @@ void GuessingGame::OnGuessMade(const Image& imageCorrect, const Image& imageGues
 
 Task GuessingGame::GuessSlimeAnimation(SlimePainting painting, float hue, float guessHue) {
     const Ref<Slimer> slimer = &GetSlimer();
-    const SlimeTunables before = *slimer;
+    const Consistency before = Consistency::Of(*slimer);
     const ScopeGuard restore([&] {
         if (!slimer) return;
-        slimer->relativeMovementConstraint = before.relativeMovementConstraint;
-        slimer->physicsSpeed = before.physicsSpeed;
-        slimer->isFixedDuringSwipe = before.isFixedDuringSwipe;
+        before.ApplyTo(*slimer);
         slimer->DisableFingers();
     });
-    SlimePainting::Loosen(*slimer);
+    Consistency::Runny(before.physicsSpeed).ApplyTo(*slimer);
 
     ShowPart("StirSlimePanel", true);
     ShowPart("GuessColorStartPanel", false);

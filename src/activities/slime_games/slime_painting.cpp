@@ -5,12 +5,6 @@
 #include "slime/records/resource_folders.h"
 
 namespace vantro {
-namespace {
-
-constexpr float stirringReach = 0.04f;
-constexpr float slowestStirringSpeed = 0.38f;
-
-}  // namespace
 
 SlimePainting::SlimePainting(Slimer& slimer, Texture& picture) : texture_(TextureToReadable(picture)) {
     texture_->SetName(userTexture);
@@ -35,12 +29,6 @@ Vector2 SlimePainting::ShareAt(const Slimer& slimer, Vector2 screenPoint) {
 const Finger* SlimePainting::StirringFinger() {
     const auto& fingers = Service<Input>().Fingers();
     return fingers.empty() || fingers.front().startedOverUi ? nullptr : &fingers.front();
-}
-
-void SlimePainting::Loosen(SlimeTunables& tunables) {
-    tunables.relativeMovementConstraint = stirringReach;
-    tunables.isFixedDuringSwipe = false;
-    tunables.physicsSpeed = std::max(tunables.physicsSpeed, slowestStirringSpeed);
 }
 
 glm::ivec2 SlimePainting::TexelAt(Vector2 share) {

@@ -20,8 +20,6 @@ public:
     static Vector2 ShareAt(const Slimer& slimer, Vector2 screenPoint);
     // The slime's first finger, unless that began on the UI.
     static const Finger* StirringFinger();
-    // Makes the slime runny enough to be stirred.
-    static void Loosen(SlimeTunables& tunables);
 
     // Calls `blend(color, index, depth)` for each texel of a disc, and shows the result. `depth` is the squared radius
     // less the squared distance from the centre.

@@ -17,7 +17,6 @@ public:
 
     std::string event;  // Of another component on the same object.
     Ref<GameObject> target;
-    std::string component;  // The class to call, where several on the target have the method; empty for all.
     std::string method;
     // Passed in place of the event's own arguments, if set: an object, or else a plain value.
     Ref<GameObject> objectArgument;
@@ -30,7 +29,6 @@ private:
     class Wire;
 
     void Fire(std::span<const Value> eventArguments);
-    bool Call(std::span<const Value> arguments) const;
 };
 
 }  // namespace vantro

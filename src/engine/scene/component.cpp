@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/reflect/describe.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/object_queries.h"
 #include "engine/scene/scene.h"
 
@@ -13,6 +14,10 @@ void Component::Describe(Description<Component>& type) {
     type.Property("enabled", &Component::IsEnabled, &Component::SetEnabled).Stored();
     type.Property("isActiveAndEnabled", &Component::IsActiveAndEnabled);
     type.Property("gameObject", &Component::GetGameObject);
+    // As `SendMessage`, where other components of its object have a method of the same name.
+    type.Method("SendMessageToSelf", [](Component& self, std::string_view method, const Many& arguments) {
+        return CallByName(self, method, arguments.values);
+    });
     DescribeObjectQueries(type);
 }
 
