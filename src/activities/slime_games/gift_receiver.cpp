@@ -18,6 +18,7 @@ namespace vantro {
 
 void GiftReceiver::Describe(Description<GiftReceiver>& type) {
     type.Name("GiftReceiver").Base<Component>().Native();
+    type.Field("MakePanel", &GiftReceiver::MakePanel);
     type.Field("ErrorNotice", &GiftReceiver::ErrorNotice);
     type.Method("Init", &GiftReceiver::Init);
     type.Method("OnOpenGiftClick", &GiftReceiver::OnOpenGiftClick);
@@ -26,9 +27,10 @@ void GiftReceiver::Describe(Description<GiftReceiver>& type) {
 
 GiftReceiver* GiftReceiver::Ready() {
     const Slimer* slimer = Slimer::Instance();
-    if (!slimer || !slimer->createElement || slimer->IsChangeInProgress() || slimer->isCreateActive) return nullptr;
+    if (!slimer || !slimer->createElement || slimer->IsChangeInProgress()) return nullptr;
     auto* receiver = slimer->GetGameObject().GetComponent<GiftReceiver>();
-    return receiver && !receiver->import_.IsRunning() ? receiver : nullptr;
+    if (!receiver || receiver->import_.IsRunning()) return nullptr;
+    return receiver->MakePanel && receiver->MakePanel->IsActiveSelf() ? nullptr : receiver;
 }
 
 void GiftReceiver::Init(std::string_view link) {

@@ -18,6 +18,7 @@ public:
     // The scene's, if a link can be opened now: a slime is up, and none is being changed, made or unwrapped.
     static GiftReceiver* Ready();
 
+    Ref<GameObject> MakePanel;    // Links wait while it is open, so that an unsaved slime is not lost.
     Ref<GameObject> ErrorNotice;  // Activated to tell the player of a faulty gift; it hides itself.
 
     void Init(std::string_view link);

@@ -1,5 +1,6 @@
 // Guess the colour: a colourless slime lies in a bowl, the player picks one of two colours, and stirring shows which
-// it really is. It keeps count of the guesses (see `GuessPacing`), but leaves it to the screens to make the player wait.
+// it really is. It keeps count of the guesses (see `GuessPacing`), but leaves it to the screens to make the player
+// wait.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// What the activities have in common: each sits beside a `Slimer` and drives a panel of the canvas, whose parts it knows
-// by name.
+// What the activities have in common: each sits beside a `Slimer` and drives a panel of the canvas, whose parts it
+// knows by name.
 #pragma once
 
 #include <string_view>

@@ -9,7 +9,8 @@
 namespace vantro {
 
 void Describe(Description<Key>& type) {
-    type.Name("VantroEngine.KeyCode").Enumerators({{"LeftShift", Key::LeftShift}, {"Escape", Key::Escape}, {"LeftControl", Key::LeftControl}});
+    type.Name("VantroEngine.KeyCode")
+        .Enumerators({{"LeftShift", Key::LeftShift}, {"Escape", Key::Escape}, {"LeftControl", Key::LeftControl}});
 }
 
 void Input::Describe(Description<Input>& type) {

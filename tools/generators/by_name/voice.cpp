@@ -12,7 +12,7 @@
 namespace vantro::generators {
 namespace {
 
-constexpr float wobbleRate = 6;        // Hertz, as are the next two.
+constexpr float wobbleRate = 6;  // Hertz, as are the next two.
 constexpr float resonanceWidth = 140;
 constexpr float highestOvertone = 3500;
 constexpr float upperResonanceGain = 0.5f;

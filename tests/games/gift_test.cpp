@@ -1,0 +1,207 @@
+#include <map>
+
+#include "activities/slime_games/gift_creator.h"
+#include "activities/slime_games/gift_link.h"
+#include "core/util/storage_paths.h"
+#include "core/util/text_codes.h"
+#include "engine/io/files.h"
+#include "engine/ui/graphic/image.h"
+#include "games_test.h"
+#include "slime/collection/user_slime_list.h"
+#include "slime/records/slime_file.h"
+
+namespace vantro {
+namespace {
+
+using testing::EndsWith;
+
+constexpr char paintedUuid[] = "Lw5tB8sPSE-vC1x0aK9ZdQ";
+
+Bytes Painted() {
+    return ReadFile(SourcePath("tests/data/slime-files/painted.slm"));
+}
+
+// A key in `changes` replaces the same one before it.
+std::string Link(const std::string& changes = "", const Bytes& file = Painted()) {
+    return "https://gifts.example/slime?v=2.1.0&t=gift&l=Minty+Swirl&m=&cb=FF0000&cr=00FF00&d=" +
+           Base64UriSafeEncode(file) + changes;
+}
+
+std::string LinkWithUuid(const std::string& uuid, const std::string& changes = "") {
+    SlimeData record = DecodeSlimeFile(Painted()).record;
+    record.slimeUUID = uuid;
+    return Link(changes, EncodeSlimeFile(record));
+}
+
+class GiftTest : public GamesTest {
+protected:
+    // Taps the box, if the link gets that far.
+    void Receive(const std::string& link) {
+        app->OpenLink(link);
+        Step(2);
+        if (IsShown("OpenGiftButton")) Tap("OpenGiftButton");
+        Step(10);
+    }
+
+    std::map<std::string, std::string> Files() {
+        std::map<std::string, std::string> digests;
+        for (const std::string& file : ListFiles(dataFolder.Path()))
+            digests[file] = Md5Hex(ReadFile(dataFolder / file));
+        return digests;
+    }
+};
+
+TEST_F(GiftTest, ALinkAtLaunchIsUnwrappedKeptAndKnownAgain) {
+    const std::string ownName = Make("_default", "None", "None", "Mine");
+    const std::string ownUuid = Slime().SlimeUUID();
+    const Bytes ownRecord = ReadFile(GetPersistentDataPath4SlimeJson(ownName));
+    options.link = Link();
+    Restart();
+    options.link.clear();
+    Step(2);
+    EXPECT_EQ(Service<Scene>().Require("BoxImageBottom").RequireComponent<Image>().GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(Service<Scene>().Require("RibbonImageTop").RequireComponent<Image>().GetColor(), Color(0, 1, 0, 1));
+
+    // A second tap that gets past the loading panel.
+    Tap("DialogPanel/Box");
+    app->Send("/Slime", "OnOpenGiftClick");
+    StepUntil([&] { return IsShown("OpenBoxPanel"); }, 1);
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("SlimeLabel"), "Minty Swirl");
+    Screenshot("gift_opened");
+    Press("PlayGiftButton");
+    const std::string name = Slime().SlimeName();
+    EXPECT_THAT(name, EndsWith(fmt::format("${}$0@{}", paintedUuid, Base64NoSlashEncode("Minty Swirl"))));
+    const Bitmap picture = SlimePicture();
+
+    Restart();
+    EXPECT_EQ(TextOf(name + "/Text"), "Minty Swirl");
+    EXPECT_TRUE(FileExists(GetPersistentDataPath4SlimeIcon(name)));
+    EXPECT_TRUE(SlimePicture().pixels == picture.pixels);
+    EXPECT_EQ(Slime().children.size(), 120);
+    const auto files = Files();
+
+    Press(ownName);
+    EXPECT_EQ(Slime().SlimeUUID(), ownUuid);
+    EXPECT_EQ(Slime().SlimeReadName(), "Mine");
+    EXPECT_EQ(ReadFile(GetPersistentDataPath4SlimeJson(ownName)), ownRecord);
+    Receive(Link("&l=Another"));
+    EXPECT_EQ(Slime().SlimeName(), name);
+    EXPECT_EQ(Slime().SlimeReadName(), "Minty Swirl");
+    EXPECT_EQ(Files(), files);
+    EXPECT_EQ(user_slime_list::Read().size(), 2);
+    EXPECT_THAT(TakeEvents(), ElementsAre("GiftRecieve {}", "GiftRecieveAgain {}"));
+    EXPECT_TRUE(IsShown("MakeButton"));
+}
+
+TEST_F(GiftTest, AFaultyLinkIsReportedAndLeavesNoTrace) {
+    Bytes garbled = Painted();
+    std::fill(garbled.begin() + 200, garbled.begin() + 400, 0xFF);
+    Bytes tooNew = Painted();
+    tooNew[9] = 2;
+    const std::pair<std::string, const char*> cases[] = {
+        {"nonsense", "The link has no \"v\""},
+        {Link().substr(0, 55), "The link has no \"cb\""},
+        {Link().substr(0, 81), "General Error"},
+        {Link().substr(0, 2000), "General Error"},
+        {Link("&v=2.0.9"), "Invalid version: 2.0.9"},
+        {Link("&v=2.x"), "Unable to parse version string: 2.x"},
+        {Link("&imv=nan"), "Unable to parse imv: nan"},
+        {Link("&cr=pink!"), "Unable to parse cr: pink!"},
+        {Link("&d=***"), "General Error"},
+        {Link("", garbled), "General Error"},
+        {Link("", tooNew), "General Error"},
+        {LinkWithUuid(""), "Missing slime UUID"},
+        {LinkWithUuid("/../../../x"), "General Error"},
+        {LinkWithUuid("a b"), "General Error"},
+        {LinkWithUuid(std::string(65, 'a')), "General Error"},
+    };
+    const auto files = Files();
+    for (const auto& [link, error] : cases) {
+        SCOPED_TRACE(link.substr(0, 100));
+        Receive(link);
+        EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("GiftRecieveError {{error: {}}}", error)));
+        ExpectHome();
+        EXPECT_TRUE(IsShown("GiftErrorNotice"));
+        EXPECT_EQ(Files(), files);
+    }
+    StepSeconds(4);
+    EXPECT_FALSE(IsShown("GiftErrorNotice"));
+}
+
+TEST_F(GiftTest, AGiftThatCannotBeListedLeavesNoFiles) {
+    CreateFolder(GetPersistentDataPathUserJson());
+    const auto files = Files();
+    Receive(Link());
+    EXPECT_THAT(TakeEvents(), ElementsAre("GiftRecieveError {error: General Error}"));
+    ExpectHome();
+    EXPECT_EQ(Files(), files);
+}
+
+TEST_F(GiftTest, ALinkForANewerAppIsIgnoredAndAHugeLabelIsKeptWhole) {
+    Receive(Link("&imv=1.01"));
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    ExpectHome();
+
+    std::string label = "../<b>";
+    for (int i = 0; i < 300; ++i) label += "史";
+    Receive(LinkWithUuid(std::string(64, 'a'), "&imv=1.0&l=" + label));
+    EXPECT_THAT(TakeEvents(), ElementsAre("GiftRecieve {}"));
+    StepSeconds(1);
+    Screenshot("gift_long_label");
+    Restart();
+    EXPECT_EQ(Slime().SlimeReadName(), label);
+}
+
+TEST_F(GiftTest, ALinkInterruptsAnActivityButWaitsForANewSlime) {
+    for (const char* activity : {"ColorizeButton", "GuessButton", "MonsterButton"}) {
+        SCOPED_TRACE(activity);
+        Press(activity);
+        app->OpenLink(Link());
+        Step(2);
+        Press("CloseGiftButton");
+        ExpectHome();
+    }
+
+    // The feel that an activity leaves behind reaches neither the gift nor its record.
+    Press("ColorizeButton");
+    Receive(Link());
+    Press("PlayGiftButton");
+    EXPECT_EQ(Slime().fingerPressStrength, 0.5f);
+    EXPECT_EQ(Slime().relativeMovementConstraint, 0.2f);
+
+    Press("MakeButton");
+    Press("_default");
+    StirUntil("Choices");
+    Press("None");
+    StirUntil("deco_stars");
+    Press("None");
+    app->OpenLink(Link());
+    Step(5);
+    Press("SaveSlimeButton");
+    EXPECT_TRUE(IsShown("OpenGiftButton"));
+}
+
+TEST_F(GiftTest, GivingIsSwitchedOffButItsLinksCanBeOpened) {
+    auto& creator = Slime().GetGameObject().RequireComponent<GiftCreator>();
+    EXPECT_EQ(ErrorOf([&] { creator.Init(); }), "Slime is not gift compatible. isLocal=");
+    EXPECT_EQ(ErrorOf([&] { creator.CreateLongGiftLink(); }), "Unable to open file: galaxy");
+
+    Part<Transform>("GiftCreatePanel").GetGameObject().SetActive(true);
+    Step();
+    Tap("BoxColorPanel/Colors/Blue");
+    Tap("BoxColorNextButton");
+    Tap("RibbonColorPanel/Colors/Red");
+    StepSeconds(0.4);
+    EXPECT_NEAR(Part<Image>("BoxImageBottom").GetColor().r, 0x3D / 255.0f, 0.05f);
+
+    WriteFile(GetPersistentDataPath4SlimeData("galaxy"), Painted());
+    Slime().createElement->elementData.elementReadName = "Gü & co~";
+    const std::string link = creator.CreateLongGiftLink();
+    EXPECT_EQ(link, "https://gifts.example/slime?v=2.1.0&t=gift&l=G%C3%BC%20%26%20co%7E&m=&cb=3D9BFF&cr=FF3D3D&d=" +
+                        Base64UriSafeEncode(Painted()));
+    EXPECT_EQ(GiftLink::Parse(link).value().label, "Gü & co~");
+}
+
+}  // namespace
+}  // namespace vantro
