@@ -48,7 +48,10 @@ void SaveAsNewSlime(Slimer& slime, const std::string& label) {
     CreateElement& element = SlimeCatalogue::NewElement(entry);
     const Ref<CreateElement> previous = std::exchange(slime.createElement, &element);
     try {
-        SaveRecordAndIcon(slime);
+        // Loaded afresh for its icon, which would otherwise show the hollow that stirring leaves.
+        SlimeStorage::Save(slime, false);
+        slime.ChangeSlime(element);
+        SaveIcon(GetPersistentDataPath4SlimeIcon(entry.elementName), *slime.RenderSlimeIcon());
         slime.AddUserSlime(element);
     } catch (const Error&) {
         slime.createElement = previous;
