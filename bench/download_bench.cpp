@@ -85,7 +85,7 @@ BENCHMARK(CurlCommand)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StreamZip, Unpaced, std::chrono::microseconds(0))->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StreamZip, At60Fps, std::chrono::microseconds(16'667))->Iterations(1)->Unit(benchmark::kMillisecond);
 const Comparison unpaced("StreamZip/Unpaced", "CurlCommand", 1.5);
-const Comparison paced("StreamZip/At60Fps", "CurlCommand");
+const Comparison paced("StreamZip/At60Fps", "CurlCommand", 1.5);
 
 }  // namespace
 }  // namespace vantro

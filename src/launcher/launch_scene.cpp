@@ -174,7 +174,8 @@ Task LaunchScene::InitLoad() {
     AppConst& constants = Service<AppConst>();
     constants.updateMode = true;
     LogInfo(">><< UpdateMode===={} version ={}", TrueOrFalse(constants.updateMode), constants.config.resVersion);
-    constants.debugMode = PluginManager::Instance().internalSDk()->isTestMode();
+    // A broken SDK must not keep the toy from starting.
+    Guarded([&] { constants.debugMode = PluginManager::Instance().internalSDk()->isTestMode(); });
 
     LogInfo("InitLoad-1");
     // Of the answer and the end of our patience, only the first counts.

@@ -44,7 +44,7 @@ TEST_F(LaunchTest, UnpacksOnceForEachEditionOfThePackage) {
 
     Pack();
     Open("");
-    EXPECT_LT(SecondsToHome(), 0.7);
+    EXPECT_LT(SecondsToHome(), 0.5);
     EXPECT_THAT(TakeLog(), Contains("break 1"));
 
     WriteEdition("new");

@@ -1,6 +1,10 @@
 // The updater against a server that fails or lies, and against scripts that ask for odd things.
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <mutex>
+
+#include <sys/stat.h>
 
 #include "core/lua/app_const.h"
 #include "engine/base/digest.h"
@@ -193,17 +197,36 @@ TEST_F(ServerFaultTest, AFileIsCurrentOnlyWhenItIsListedAndSoundInItsPlace) {
 
 // Also the test of the worker for a thread sanitizer: it draws nothing.
 TEST_F(ServerFaultTest, ACancelledJobReportsNothingAndTheNextWaitsForItsWorker) {
-    WriteZoo(20, std::string(50'000, 'z'));
+    // The worker stands still at the second loose file, until we read what it writes.
+    const std::string gate = Writable("zooraw/pen 1.txt_.part");
+    CreateFolder(Writable("zooraw"));
+    ASSERT_EQ(mkfifo(gate.c_str(), S_IRWXU), 0);
+    BeginRun("updater:DownloadSonApp('zoo', 1)");
+    Await([this] { return FileExists(Writable("zooraw/pen 0.txt_")); });
+
+    TakeLog();
+    RunLua("updater:UpdateGame('zoo', 1)");
+    Step(30);
+    EXPECT_THAT(TakeLog(), Not(Contains(HasSubstr("CheckURL"))));
+    std::ifstream(gate).ignore(std::numeric_limits<std::streamsize>::max());
+
+    EXPECT_EQ(AwaitReports(), "complete zoo");
+    EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "no update");
+    EXPECT_THAT(ListFiles(Writable()), Not(Contains(EndsWith("_"))));
+}
+
+TEST_F(ServerFaultTest, ACallbackMayCancelItsOwnJobOrStartAnother) {
+    WriteEdition("new");
     Publish();
-    const auto extracting = [this] { return FileExists(Writable("zooraw/pen 0.txt_")); };
-    for (const int frames : {0, 3, 10, -1}) {
-        BeginRun("updater:DeleteApp('zoo') updater:DownloadSonApp('zoo', 1)");
-        frames < 0 ? Await(extracting) : Step(frames);
-        RunLua("updater:DownloadSonApp('zoo', 1)");
-        EXPECT_EQ(AwaitReports(), "complete zoo");
-        EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "no update");
-        EXPECT_THAT(ListFiles(Writable()), Not(Contains(EndsWith("_"))));
+    for (const char* job : {"UpdateGame('mainapp', 1)", "DownloadSonApp('zoo', 1)"}) {
+        const std::string list = ReadTextFile(Writable("mainapp.txt"));
+        EXPECT_EQ(Run(fmt::format("updater.OnProgress = function() updater:UpdateGame('gone', 1) end updater:{}", job)),
+                  "fail gone");
+        EXPECT_EQ(ReadTextFile(Writable("mainapp.txt")), list);
+        EXPECT_THAT(ListFiles(Writable()), Not(Contains(testing::AnyOf(EndsWith("_"), "zoo.txt"))));
     }
+    EXPECT_EQ(Run("updater.OnFail = function() updater:DownloadSonApp('zoo', 1) end updater:UpdateGame('gone', 1)"),
+              "complete zoo");
 }
 
 TEST_F(ServerFaultTest, SingleFilesComeSideBySideAndStayInsideTheWritableFolder) {

@@ -1,5 +1,6 @@
 // Publishing and updating as it is done for real: the packer's tree, behind nginx.
 #include "engine/io/files.h"
+#include "engine/io/url_request.h"
 #include "launcher/launcher_test.h"
 #include "support/lua.h"
 #include "support/nginx.h"
@@ -87,6 +88,20 @@ TEST_P(UpdateTest, ASubAppInstallsUpdatesSwitchesToItsZipsAndIsRemoved) {
     Files left = ReadFolder(Writable());
     left.erase("lua/lua_zoo.vantro3d");  // Its scripts lie among the others'.
     EXPECT_EQ(left, without);
+}
+
+TEST_F(LauncherTest, AServerThatCannotProveWhoItIsIsAskedNothing) {
+    WriteEdition("new");
+    Publish();
+    Nginx impostor(tree, Nginx::Scheme::SelfSignedHttps);
+    options.contentServer = impostor.Url();
+    Launch();
+    EXPECT_EQ(RunningEdition(), "script old, record old");
+    EXPECT_THAT(impostor.TakeRequests(), IsEmpty());
+
+    UrlRequest request(impostor.Url());
+    Await([&] { return request.Poll(); });
+    EXPECT_THAT(request.ErrorText(), HasSubstr("certificate"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, UpdateTest,

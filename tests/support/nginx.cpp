@@ -20,8 +20,9 @@ constexpr char configuration[] = R"(
     http {{
         log_format targets $request_uri; access_log requests targets; sendfile on; log_not_found off;
         client_body_temp_path tmp; proxy_temp_path tmp; fastcgi_temp_path tmp; uwsgi_temp_path tmp; scgi_temp_path tmp;
-        server {{ listen 127.0.0.1:{}; root "{}"; }}
+        server {{ listen 127.0.0.1:{} {}; root "{}"; }}
     }})";
+constexpr char httpsSettings[] = "ssl; ssl_certificate certificate; ssl_certificate_key key";
 
 struct Socket {
     explicit Socket(int port) : address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}} {}
@@ -44,7 +45,12 @@ int FreePort() {
     return ntohs(any.address.sin_port);
 }
 
-Nginx::Nginx(const std::string& root) {
+Nginx::Nginx(const std::string& root, Scheme scheme) : isHttps_(scheme == Scheme::SelfSignedHttps) {
+    if (isHttps_) {
+        Process({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-noenc", "-subj",
+                 "/CN=127.0.0.1", "-keyout", folder_ / "key", "-out", folder_ / "certificate"})
+            .Wait();
+    }
     // Another test may take the port before the server has it.
     constexpr int tries = 3;
     for (int i = 0; i < tries; ++i) {
@@ -57,7 +63,7 @@ bool Nginx::Start(const std::string& root) {
     const std::string program = SourcePath("build/nginx/usr/sbin/nginx");
     if (!FileExists(program)) throw Error("There is no {}: scripts/test unpacks it", program);
     port_ = FreePort();
-    WriteTextFile(folder_ / "conf", fmt::format(configuration, port_, root));
+    WriteTextFile(folder_ / "conf", fmt::format(configuration, port_, isHttps_ ? httpsSettings : "", root));
     process_.emplace(std::vector<std::string>{program, "-p", folder_.Path(), "-c", "conf", "-e", "stderr"});
 
     // It writes its id once it is listening.
@@ -77,7 +83,7 @@ bool Nginx::Answers() const {
 }
 
 std::string Nginx::Url() const {
-    return fmt::format("http://127.0.0.1:{}/", port_);
+    return fmt::format("{}://127.0.0.1:{}/", isHttps_ ? "https" : "http", port_);
 }
 
 std::vector<std::string> Nginx::TakeRequests() {

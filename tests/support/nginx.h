@@ -11,7 +11,9 @@ namespace vantro {
 
 class Nginx {
 public:
-    explicit Nginx(const std::string& root);
+    enum class Scheme { Http, SelfSignedHttps };
+
+    explicit Nginx(const std::string& root, Scheme scheme = Scheme::Http);
 
     std::string Url() const;  // With a closing "/".
     // The targets asked for since the last call, as sent.
@@ -22,6 +24,7 @@ private:
     bool Answers() const;
 
     TemporaryFolder folder_;
+    bool isHttps_;
     int port_ = 0;
     size_t requestsTaken_ = 0;
     std::optional<Process> process_;

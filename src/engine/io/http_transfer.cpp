@@ -7,7 +7,7 @@
 namespace vantro {
 namespace {
 
-constexpr std::chrono::milliseconds pumpBudget(4);
+constexpr std::chrono::milliseconds pumpBudget(8);
 constexpr long bufferSize = 64 << 10;
 constexpr long mostRedirections = 8;
 constexpr char protocols[] = "http,https";  // A server must not be able to redirect to a file of ours.
