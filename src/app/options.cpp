@@ -114,7 +114,7 @@ void FillInDefaults(Options& options) {
 
 }  // namespace
 
-int RunProgram(const Program& program, int argc, const char* const* argv) {
+int RunProgram(const Executable& program, int argc, const char* const* argv) {
     CLI::App parser(program.purpose, program.name);
     Options options;
     AddOptions(parser, options);

@@ -25,7 +25,7 @@ struct Options {
     std::string link;  // A gift link.
 };
 
-struct Program {
+struct Executable {
     std::string name;
     std::string purpose;
     std::function<void(const Options&)> run;
@@ -33,6 +33,6 @@ struct Program {
 
 // The whole of a `main`: answers --help, or runs the program with the options given. A bad option or an error that ends
 // the run becomes one line on standard error. Returns the exit status.
-int RunProgram(const Program& program, int argc, const char* const* argv);
+int RunProgram(const Executable& program, int argc, const char* const* argv);
 
 }  // namespace vantro

@@ -34,7 +34,7 @@ std::string DigestOfLooks(const std::string& package) {
     for (const char* folder : {"glimvatraw", "resources/Materials", "resources/Meshes", "resources/Shaders",
                                "resources/Templates", "resources/Textures"}) {
         const std::string root = fmt::format("{}/{}/", package, folder);
-        for (const std::string& file : ListFiles(root)) digests += file + Md5Hex(ReadFile(root + file));
+        for (const std::string& file : ListFiles(root)) digests.append(file).append(Md5Hex(ReadFile(root + file)));
     }
     return Md5Hex(AsBytes(digests));
 }

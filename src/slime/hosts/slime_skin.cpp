@@ -99,6 +99,7 @@ void SlimeSkin::Refine(const std::vector<Vector>& coarse, std::vector<Vector>& f
 // does within a finger's width is lit as if there were more of it.
 void SlimeSkin::MarkHollows(const std::vector<Vector3>& sheet, const SlimeGrid& grid) {
     std::vector<float> depths;
+    depths.reserve(sheet.size());
     for (const Vector3& vertex : sheet) depths.push_back(std::max(vertex.z, -lowestBubble / 2));
     const int columns = grid.meshXPointCount;
     const std::vector<float> around = Blurred(Blurred(depths, 1, columns), columns, grid.meshYPointCount);

@@ -33,7 +33,7 @@ Points ReadOutline(const Recipe& recipe) {
 Points Blunted(const Points& points, float share) {
     Points blunted;
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vector2 next = points[(i + 1) % points.size()];
+        const Vector2& next = points[(i + 1) % points.size()];
         blunted.insert(blunted.end(), {Lerp(points[i], next, share), Lerp(next, points[i], share)});
     }
     return blunted;
