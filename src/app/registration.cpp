@@ -8,14 +8,8 @@
 #include "activities/widgets/module.h"
 #include "core/loaders/module.h"
 #include "core/lua/module.h"
-#include "core/lua/ui/module.h"
-#include "core/services/audio_module.h"
-#include "core/services/bus_and_pool_module.h"
-#include "core/services/store_module.h"
-#include "core/util/math_module.h"
+#include "core/services/module.h"
 #include "core/util/module.h"
-#include "core/util/scene_module.h"
-#include "core/util/screen_module.h"
 #include "core/util/util.h"
 #include "engine/assets/module.h"
 #include "engine/audio/module.h"
@@ -65,21 +59,17 @@ void RegisterEverything() {
     RegisterUiDrawing(registry);
     RegisterInput(registry);
     RegisterPhysics(registry);
-    RegisterGameUtils(registry);
-    RegisterKeyValueStore(registry);
     RegisterSlimeRecords(registry);
-    RegisterSceneUtils(registry);
-    RegisterMathUtils(registry);
-    RegisterScreenUtils(registry);
     RegisterTweens(registry);
     RegisterScript(registry);
     RegisterLuaHost(registry);
     RegisterUiControls(registry);
     RegisterUiTweens(registry);
-    RegisterLuaUi(registry);
     RegisterLoaders(registry);
     RegisterSlimeGames(registry);
     RegisterAudioManager(registry);
+    RegisterServices(registry);
+    RegisterUtilities(registry);
     RegisterSdk(registry);
     AddSdkMembers(registry.Extend<Util>());
     RegisterLauncher(registry);

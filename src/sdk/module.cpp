@@ -3,7 +3,7 @@
 #include "engine/base/profile.h"
 #include "engine/io/json.h"
 #include "engine/reflect/registry.h"
-#include "sdk/facades/gate.h"
+#include "sdk/adapters/adapters.h"
 #include "sdk/hub/plugin_manager.h"
 #include "sdk/views/camera_banner_adjust.h"
 #include "sdk/views/more_game_button.h"
@@ -28,7 +28,8 @@ void SendEventMap(const std::string& eventName, const Table& values) {
 }
 
 void SendCanShowInterstitialAd(bool allowed) {
-    if (Service<Profile>().platform == Platform::Android) Gated(GameActivity::setCanShowAd, allowed);
+    const bool onAndroid = Service<Profile>().platform == Platform::Android;
+    if (onAndroid && AndroidHelper::HasActivity()) GameActivity::setCanShowAd(allowed);
 }
 
 }  // namespace vantro

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -6,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "support/engine_test.h"
+#include "support/stand_in_sdk.h"
 #include "support/process.h"
 
 namespace vantro {
@@ -116,6 +118,23 @@ TEST_F(DriveTest, ABadRequestGetsAnErrorAndTheRunGoesOn) {
     for (size_t i = 0; i < answers.size(); ++i) {
         EXPECT_EQ(answers[i]["ok"], false) << cases[i].second;
         EXPECT_THAT(answers[i].value("error", ""), HasSubstr(cases[i].second));
+    }
+}
+
+TEST_F(DriveTest, AnSdkWithoutTheEnginesJavaClassesWorksAndItsThreadsDoNotHoldUpTheExit) {
+    const std::string classes = folder / "classes";
+    std::filesystem::copy(stand_in_sdk::ClassPath(), classes, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(classes + "/com/vantro");
+    Lines requests{Lua("hub = PluginManager.Instance hub.OnUpgradeAction = function(needed) heard = needed end"),
+                   R"({"op": "send", "object": "[PluginManager]", "method": "OnNeedUpgradeVersion"})",
+                   Lua("assert(heard == false and not hub.internalSDk:isTestMode())"),
+                   Lua("Halvork.Util.SendCanShowInterstitialAd(true) hub:StartToCheckMicrophone() hub:QuitGame()")};
+#ifdef __SANITIZE_ADDRESS__
+    requests.push_back(Lua("hub:StopCheckingMicrophone()"));  // The leak check needs the VM stopped.
+#endif
+    for (const Json& answer :
+         Drive(requests, {"--scene", "sandbox", "--platform", "android", "--java-classpath", classes})) {
+        EXPECT_EQ(answer["ok"], true) << answer;
     }
 }
 

@@ -144,6 +144,20 @@ TEST_F(ScreenHelpersTest, SettingOneComponentKeepsTheOthers) {
     EXPECT_EQ(rect.Position(), Vector3(1, 23, 32));
     EXPECT_EQ(rect.LocalScale(), Vector3(1, 4, 1));
     EXPECT_EQ(rect.SizeDelta(), Vector2(100, 5));
+
+    SetPosY(rect, 6);
+    SetPosZ(rect, 7);
+    SetLocalPosX(rect, 8);
+    SetLocalScaleX(rect, 2);
+    SetLocalScaleZ(rect, 3);
+    SetWidth(rect, 9);
+    EXPECT_EQ(rect.Position(), Vector3(18, 6, 7));
+    EXPECT_EQ(rect.LocalScale(), Vector3(2, 4, 3));
+    EXPECT_EQ(rect.SizeDelta(), Vector2(9, 5));
+
+    SetLocalPosY(rect, 1);
+    SetAnchoredPosX(rect, 2);
+    EXPECT_EQ(rect.Position(), Vector3(12, 21, 7));
 }
 
 TEST_F(ScreenHelpersTest, ScriptsMayLeaveArgumentsOutAndSeeChangesMadeInPlace) {

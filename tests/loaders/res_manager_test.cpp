@@ -256,5 +256,32 @@ TEST_F(ResManagerTest, DirectLoadsPassByTheCache) {
     EXPECT_FALSE(manager.GetAsset("a.png", StreamingAssets));
 }
 
+TEST_F(ResManagerTest, AScriptChoosesHowATextureIsLoadedAndMayTakeItOver) {
+    package.Write("tile.png", Png(12));
+    RunLua(R"(
+        manager = ResManager.Instance
+        manager.searchPath = "hd/"
+        function Request(url)
+            local asset = ResManager.Asset(url, AssetType.Texture2D, AssetPath.StreamingAssets, false)
+            asset.useSearchPath, asset.warpMode = false, VantroEngine.TextureWrapMode.Repeat
+            manager:LoadAsset(asset)
+            return asset
+        end
+        tile = Request("tile.png")
+        Request("late.png"))");
+    Settle();
+    package.Write("late.png", Png(13));
+    RunLua(R"(
+        assert(tile.pathName == "StreamingAssets" and tile.texture.wrapMode == VantroEngine.TextureWrapMode.Repeat)
+        assert(tile:CreateSprite(VantroEngine.Vector2(0, 0)) and tile._sprite == nil and tile.sprite == tile._sprite)
+        manager:RemoveAssetDontDispose("tile.png", AssetPath.StreamingAssets)
+        assert(manager:GetAsset("tile.png", AssetPath.StreamingAssets) == nil and tile.texture.width == 12)
+        manager:ClearFailedAssets()
+        late = Request("late.png"))");
+    Settle();
+    EXPECT_EQ(Eval<int>("late.texture.width"), 13);
+    EXPECT_EQ(Eval<std::string>("ResManager.temporaryCachePath"), "file://" + Service<Folders>().cache + "/");
+}
+
 }  // namespace
 }  // namespace vantro

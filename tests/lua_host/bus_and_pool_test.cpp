@@ -64,6 +64,20 @@ TEST_F(MessageBus, OutlivesScenesAndKeepsOnlyPermanentNamesWhenItsKeeperIsDisabl
     EXPECT_THAT(TakeLog(), ElementsAre("\t\t\t=== MESSENGER PrintEventTable ===", "\t\t\tb\t\tCallback", "\n"));
 }
 
+TEST_F(MessageBus, AnEmptyEntryIsAnErrorUntilItIsRemoved) {
+    RunLua("Messenger.OnListenerAdding('a', print)");
+    EXPECT_THAT(LuaError("Messenger.DispatchEvent('a')"),
+                HasSubstr(Eval<std::string>("Messenger.CreateBroadcastSignatureException('a').Message")));
+    EXPECT_THAT(LuaError("Messenger.OnListenerRemoving('a', print)"), HasSubstr("but current listener is null."));
+    RunLua(R"(
+        Messenger.OnListenerRemoved("a")
+        assert(not Messenger.HasEventListener("a"))
+        Messenger.eventTable = {kept = {print}, dropped = {print}}
+        Messenger.permanentMessages = {"kept"}
+        Messenger.Cleanup()
+        assert(Messenger.HasEventListener("kept") and not Messenger.HasEventListener("dropped")))");
+}
+
 TEST_F(ObjectPool, RefillsAndHandsOutTheOldestFirst) {
     Spawn<PoolManager>();
     SetGlobal("star", GameObject::New("Star").GetTransform());

@@ -51,7 +51,7 @@ TEST_F(ScriptUtil, WritesReadsAndDeletesFiles) {
         Util.WriteBytes(file, content)
         assert(Util.md5file(file) == Util.md5(content))
         Util.WriteFileText(file, "short")
-        assert(Util.GetFileText(file) == "short")
+        assert(Util.GetFileText(file) == "short" and not pcall(Util.WriteFileText, folder .. "/none/file", ""))
 
         assert(not pcall(Util.DeleteDirectory, folder .. "/a", false) and not pcall(Util.DeleteFile, folder .. "/a"))
         assert(not pcall(Util.DeleteDirectory, file, true) and Util.md5file(folder) == "")
@@ -123,6 +123,31 @@ TEST_F(ScriptUtil, TexturesGoToFilesAndBack) {
         assert(locked.width == 4 and not pcall(locked.GetPixel, locked, 0, 0))
         Util.WriteFileText(folder .. "/text.png", "no image")
         assert(Util.LoadTexture2D("text.png", false) == nil and Util.LoadTexture2D("missing.png", false) == nil))");
+}
+
+TEST_F(ScriptUtil, TellsThePlatformAndTheLaunchSwitches) {
+    RunLua(R"(
+        App = Halvork.AppConst
+        assert(App.appName == "mainapp" and App.appKey == "com.Ornib.mainapp" and App.LuaTempDir == "tempDir")
+        assert(App.ExtName == ".vantro3d" and App.AssetDir == "StreamingAssets")
+        assert(App.IsLocalUpdate and App.DebugMode and not App.UpdateMode and Util.CheckEnvironment())
+        App.editMode = true)");
+    for (const auto& [platform, answers] : {std::pair(Platform::Desktop, "false false false false false true 0"),
+                                            {Platform::Android, "true true false false false true 0"},
+                                            {Platform::Ios, "true false true false false true 0"},
+                                            {Platform::Editor, "false false false true true false -1"}}) {
+        Service<Profile>().platform = platform;
+        EXPECT_EQ(Eval<std::string>(R"(("%s %s %s %s %s %s %d"):format(Util.IsMobile(), Util.IsAndroid(), Util.IsIOS(),
+                      Util.IsEditor(), App.IsRuningInEditor, App.LuaBundleMode, Util.CheckRuntimeFile()))"),
+                  answers);
+    }
+}
+
+TEST_F(ScriptUtil, ClearMemoryCollectsTheScriptsGarbage) {
+    RunLua(R"(
+        local weak = setmetatable({{}}, {__mode = "v"})
+        Util.ClearMemory()
+        assert(weak[1] == nil))");
 }
 
 }  // namespace

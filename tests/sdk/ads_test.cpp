@@ -52,6 +52,7 @@ TEST_F(AdsTest, AFailedVideoFallsBackToAnInterstitialThatPaysOnce) {
 }
 
 TEST_F(AdsTest, AFailedInterstitialPaysNothing) {
+    RunLua("hub.OnAdsShowTimeoutHandler:AddListener(function(type) Note('timeout', type) end)");
     Ready(interstitial);
     EXPECT_TRUE(RequestReward());
     Ad("OnAdsExpanded", interstitial);
@@ -59,7 +60,7 @@ TEST_F(AdsTest, AFailedInterstitialPaysNothing) {
     EXPECT_THAT(sdk::TakeCalls(),
                 ElementsAre("showAd(2724)", "showAd(2722)", HasSubstr("popAlertDialog(\"There is no")));
     Ad("OnAdsCollapsed", interstitial);
-    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_THAT(TakeHeard(), ElementsAre("timeout 2722"));
 }
 
 TEST_F(AdsTest, AnInterstitialIsRetriedFiveTimesASecondApart) {

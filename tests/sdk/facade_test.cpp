@@ -166,6 +166,7 @@ TEST_F(FacadeTest, AJavaExceptionBecomesAScriptErrorAndNoReferenceLeaks) {
         "local many = {} for i = 1, 200 do many['k' .. i] = 'v' pcall(hub.internalSDk.makeToast, hub.internalSDk, 'm') "
         "end "
         "hub.analyticsPlugin:SendEvent('e', many)");
+    EXPECT_THAT(sdk::TakeCalls().back(), HasSubstr("k200=v"));
 }
 
 TEST_F(FacadeTest, PicturesSavedInOneSecondAreAllKeptAndAFailureIsReported) {

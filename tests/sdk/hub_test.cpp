@@ -15,7 +15,7 @@ TEST_F(HubTest, EachMessageReachesItsCallback) {
         end
         for _, name in ipairs{'OnShareDidSuccessed', 'OnShareDidFailed'} do hub[name]:AddListener(function() Note(name) end) end
         hub.OnPickTextureFromAlbum = function(texture) Note('texture', texture and texture.width) end
-        hub:AddUserDataCallBack(function(text) Note('user', text) end))");
+        hub:AddUserDataCallBack(function(text) Note('user', text) hub:AddUserDataCallBack(Note) end))");
     WriteFile(dataFolder / "a.png", Create<Texture2D>(3, 3)->EncodeToPng());
     const std::string cases[][3] = {
         {"OnUserDataIsReady", "泥 🫧", "user 泥 🫧"},
@@ -53,14 +53,16 @@ TEST_F(HubTest, EachMessageReachesItsCallback) {
 
 TEST_F(HubTest, TheReadinessSignalIsAnsweredInTheNextFrameAndNeverFails) {
     for (const Platform platform : {Platform::Android, Platform::Desktop}) {
+        sdk::Answer("vantroIsReady", platform == Platform::Desktop ? "silent" : "");
         Service<Profile>().platform = platform;
         RunLua("hub:AddNetworkCheckCallBack(function() Note('ready') end)");
         EXPECT_THAT(TakeHeard(), IsEmpty());
         Step();
-        Receive("OnNetworkIsReady");
         EXPECT_THAT(TakeHeard(), ElementsAre("ready"));
+        Receive("OnNetworkIsReady");
+        EXPECT_THAT(TakeHeard(), IsEmpty());
+        EXPECT_THAT(sdk::TakeCalls(), ElementsAre("vantroIsReady()"));
     }
-    EXPECT_THAT(sdk::TakeCalls(), ElementsAre("vantroIsReady()"));
 
     Service<Profile>().platform = Platform::Android;
     sdk::Answer("vantroIsReady", "throw");
@@ -87,6 +89,20 @@ TEST_F(HubTest, AlertTextsFollowTheLanguage) {
     hub.english = Create<TextAsset>(Bytes(lines.begin(), lines.end()));
     hub.SetLanguage("English");
     EXPECT_EQ(hub.GetLocalization("a") + hub.GetLocalization("b"), "2");
+}
+
+TEST_F(HubTest, ANotchIsALongWindowAndWifiALocalNetwork) {
+    Service<Network>().forced = Reachability::Indirect;
+    EXPECT_TRUE(Eval<bool>("PluginManager.netAvailable and not PluginManager.isWifi"));
+    for (const auto& [platform, height, notch] : {std::tuple(Platform::Desktop, 2000, false),
+                                                  {Platform::Desktop, 2001, true},
+                                                  {Platform::Desktop, 499, true},
+                                                  {Platform::Android, 2001, false}}) {
+        Service<Profile>().platform = platform;
+        Service<Screen>().width = 1000;
+        Service<Screen>().height = height;
+        EXPECT_EQ(Eval<bool>("hub.internalSDk:hasNotch()"), notch) << height;
+    }
 }
 
 }  // namespace

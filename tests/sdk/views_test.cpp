@@ -5,6 +5,8 @@
 #include "sdk/views/camera_banner_adjust.h"
 #include "sdk/views/more_game_button.h"
 #include "support/app_test.h"
+#include "engine/audio/audio_source.h"
+#include "support/scratch_package.h"
 #include "support/stand_in_sdk.h"
 
 namespace vantro {
@@ -93,6 +95,23 @@ TEST_F(SdkViewsTest, ThePromotionButtonRotatesItsIconsAndReportsTheOneClicked) {
     Tap("IconButton");
     EXPECT_EQ(heard, index);
     EXPECT_THAT(sdk::TakeCalls(), IsEmpty());
+
+    std::vector<std::string> notices;
+    button.OnMoreGameAppear.Add([&] { notices.emplace_back("appeared"); });
+    button.OnMoreGameDisappear.Add([&] { notices.emplace_back("gone"); });
+    sdk::Send("[MoreGameButton]", "OnMoreGameDidAppear");
+    sdk::Send("[MoreGameButton]", "OnMoreGameDidDisappear");
+    Step();
+    EXPECT_THAT(notices, ElementsAre("appeared", "gone"));
+
+    button.OnMoreGameButtonClickedWithIndex.Clear();
+    button.OnMoreGameButtonClicked.Add([&] { button.GetGameObject().SetActive(false); });
+    button.clickSound = Create<AudioClip>(DecodeSound(AsBytes(ToneFile(1))));
+    button.clickSound->SetName("Click");
+    Tap("IconButton");
+    EXPECT_TRUE(Service<Scene>().Require("Click").RequireComponent<AudioSource>().IsPlaying()) << "though it is hidden";
+    StepSeconds(1.1);
+    EXPECT_EQ(Service<Scene>().Find("Click"), nullptr);
 }
 
 }  // namespace

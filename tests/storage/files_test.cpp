@@ -62,6 +62,8 @@ TEST_F(FilesTest, ScriptsWriteReadAndCopy) {
     RunLua(R"(
         local path = GameUtils.GetPersistentDataPath4SlimeJson("a%41 b")
         assert(GameUtils.ReadWWWFromFile(path).error and GameUtils.ReadTextFromFile(path) == "")
+        assert(not pcall(GameUtils.WriteAllTextToFile, path, ""))
+        assert(not pcall(GameUtils.SaveIcon, path, GameUtils.LoadTexture2D("")))
         GameUtils.CheckDirectory(path)
         GameUtils.WriteAllTextToFile(path, "\239\187\191text")
         assert(GameUtils.ReadTextFromFile(path) == "text" and #GameUtils.ReadByteArrayFromFile(path) == 7)

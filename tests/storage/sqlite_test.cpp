@@ -40,6 +40,8 @@ TEST_F(SqliteTest, ScriptsStoreEveryTypeAsText) {
         assert(db:GetValue("t", "text", "") == "史" and db:GetValue("t", "flag", false) == true)
         assert(db:GetValue("t", "third", 0) == 0.333333333333333)
         assert(db:GetValue("t", "long", 0LL) == 9007199254740993LL)
+        db:SetValue("t", "exact", Halvork.Util.Long("1234567890123456"))
+        assert(db:GetValue("t", "exact", 0) == 1234567890123456 and db:GetValue("t", "long", 0) == 9007199254740993LL)
         assert(db:GetValue("t", "none", 2.5) == 2.5 and db:GetValue("t", "none", nil) == nil)
         assert(not db:ContainKey("t", "none")))");
 }

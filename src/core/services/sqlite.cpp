@@ -1,6 +1,7 @@
 #include "core/services/sqlite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <sqlite3.h>
 
@@ -85,6 +86,23 @@ void DescribeTypedAccess(Description<SQLite>& type) {
     type.Method("GetValue", &SQLite::GetValue<T>);
 }
 
+// A script holds a 64-bit integer below 2^53 as a plain number, and a double's 15 digits would round it.
+std::string TextOfScriptNumber(double number) {
+    const bool isWhole = std::abs(number) <= 0x1p53 && number == std::trunc(number);
+    return isWhole ? ToText(static_cast<int64_t>(number)) : ToText(number);
+}
+
+void DescribeNumberAccess(Description<SQLite>& type) {
+    type.Method("SetValue", [](SQLite& self, Text table, Text key, double value) {
+        self.SetValue(table, key, TextOfScriptNumber(value));
+    });
+    type.Method("GetValue", [](SQLite& self, Text table, Text key, double defaultValue) {
+        const std::string text = self.GetValue(table, key, TextOfScriptNumber(defaultValue)).value_or("");
+        const std::optional<int64_t> integer = ParseNumber<int64_t>(text);
+        return integer ? Value(*integer) : Value(FromText<double>(text));
+    });
+}
+
 }  // namespace
 
 void SQLite::Describe(Description<SQLite>& type) {
@@ -101,7 +119,7 @@ void SQLite::Describe(Description<SQLite>& type) {
         return self.GetValue(table, key, defaultValue);
     });
     DescribeTypedAccess<bool>(type);
-    DescribeTypedAccess<double>(type);
+    DescribeNumberAccess(type);
     DescribeTypedAccess<int64_t>(type);
 }
 

@@ -6,6 +6,10 @@ namespace vantro {
 
 void GameUtils::Describe(Description<GameUtils>& type) {
     type.Name("GameUtils");
+    DescribeStorage(type);
+    DescribeMath(type);
+    DescribeScreen(type);
+    DescribeScene(type);
 }
 
 }  // namespace vantro

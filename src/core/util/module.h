@@ -4,7 +4,7 @@ namespace vantro {
 
 class Registry;
 
-// `GameUtils` with its members for storage, encodings, dates and texts, and the small readers beside it.
-void RegisterGameUtils(Registry& registry);
+// `Util`, `GameUtils` and the small helpers beside them.
+void RegisterUtilities(Registry& registry);
 
 }  // namespace vantro

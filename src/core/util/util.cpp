@@ -16,7 +16,7 @@
 #include "engine/base/profile.h"
 #include "engine/base/random.h"
 #include "engine/io/files.h"
-#include "engine/reflect/registry.h"
+#include "engine/reflect/describe.h"
 
 namespace vantro {
 namespace {
@@ -66,7 +66,7 @@ void DescribeFiles(Description<Util>& type) {
     type.StaticMethod("DeleteDirectory", &DeleteDirectory);
     type.StaticMethod("DeleteFile", &DeleteFile);
     type.StaticMethod("GetFileText", &GetFileText);
-    type.StaticMethod("WriteFileText", &WriteTextFile);
+    type.StaticMethod("WriteFileText", &WriteFileText);
     type.StaticMethod("WriteBytes", [](const std::string& path, const Bytes& bytes) { WriteFile(path, bytes); });
     type.StaticMethod("RenderTextureToTexture2D", &RenderTextureToTexture2D);
     type.StaticMethod("SaveRenderTexture", &SaveRenderTexture);
@@ -103,10 +103,6 @@ void Util::Describe(Description<Util>& type) {
     DescribeFiles(type);
     DescribePlatform(type);
     DescribeHost(type);
-}
-
-void RegisterUtil(Registry& registry) {
-    registry.Add<Util>();
 }
 
 void ClearMemory() {

@@ -6,13 +6,9 @@
 
 namespace vantro {
 
-class Registry;
-
 struct Util {
     static void Describe(Description<Util>& type);
 };
-
-void RegisterUtil(Registry& registry);
 
 // Lets go of the assets that nothing uses, and collects the scripts' garbage.
 void ClearMemory();

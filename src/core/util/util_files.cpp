@@ -31,10 +31,20 @@ std::string Md5File(const std::string& path) {
 
 std::string GetFileText(const std::string& path) {
     try {
-        return ReadTextFile(path);
+        return TextOfFile(ReadFile(path));
     } catch (const std::exception&) {
         return "";
     }
+}
+
+void RequireFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !FolderExists(folder)) throw Error("Cannot write {}: there is no such folder", path);
+}
+
+void WriteFileText(const std::string& path, std::string_view text) {
+    RequireFolderOf(path);
+    WriteTextFile(path, text);
 }
 
 void DeleteFile(const std::string& path) {

@@ -93,7 +93,8 @@ private:
             if (std::ranges::any_of(links_, [&](const Link& link) { return link.joint == joint; })) continue;
             auto* own = BodyOn(joint->GetGameObject()) ? SolidOf(joint->GetGameObject()) : nullptr;
             auto* other = joint->connectedBody ? SolidOf(joint->connectedBody->GetGameObject()) : nullptr;
-            if (!own || own == other) continue;
+            // A body that is there but takes no part must not stand for the world.
+            if (!own || own == other || (joint->connectedBody && !other)) continue;
             links_.push_back(
                 {joint, joint->connectedBody, std::make_unique<typename Library::Weld>(library_, *own, other)});
         }

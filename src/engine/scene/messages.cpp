@@ -18,6 +18,8 @@ void Deliver(const Member& method, const Values& selfAndArguments) {
         for (const NativeFunction& function : method.overloads) {
             Values adapted = WithComponentsForObjects(function, selfAndArguments);
             if (function.parameters.size() == 1) adapted.resize(1);
+            // A message without a text has the empty one.
+            if (adapted.size() == 1 && function.parameters.size() == 2) adapted.emplace_back("");
             if (!method.Choose(adapted)) continue;
             method.Call(adapted);
             return;

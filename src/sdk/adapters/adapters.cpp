@@ -1,11 +1,10 @@
 #include "sdk/adapters/adapters.h"
 
-#include <sstream>
-
 #include <fmt/chrono.h>
 
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
+#include "engine/base/parse.h"
 #include "engine/io/files.h"
 
 namespace vantro {
@@ -42,11 +41,11 @@ std::optional<std::string> TolvInternalAdapter::saveImageToAlbum(const std::stri
 }
 
 std::optional<std::vector<std::string>> TolvMoreGamesAdapter::getIconsPath() {
-    std::istringstream joined(getJoinedIconsPath());
-    if (joined.view().empty()) return std::nullopt;
+    const std::string joined = getJoinedIconsPath();
+    if (joined.empty()) return std::nullopt;
     std::vector<std::string> paths;
-    for (std::string path; std::getline(joined, path, ',');) {
-        if (!path.empty()) paths.push_back(path);
+    for (const std::string_view path : Split(joined, ',')) {
+        if (!path.empty()) paths.emplace_back(path);
     }
     return paths;
 }

@@ -1,23 +1,46 @@
 #include "sdk/adapters/android_helper.h"
 
+#include "engine/base/error.h"
+
 namespace vantro {
+namespace {
+
+JavaObject LookUp(SdkModule module) {
+    const auto instanceOf = [](const char* className) { return JavaObject::OfStaticField(className, "instance"); };
+    switch (module) {
+        case SdkModule::Internal:
+            return instanceOf("com.common.android.InternalInterfaceManager");
+        case SdkModule::Ads:
+            return instanceOf("com.common.android.ads.AdsManager");
+        case SdkModule::Analytics:
+            return instanceOf("com.common.android.analyticscenter.AnalyticsManager");
+        case SdkModule::Permission:
+            return instanceOf("com.common.android.permission.PermissionHelper");
+        case SdkModule::MoreGames:
+            return instanceOf("com.common.android.moregame.MoreGames");
+        case SdkModule::Readiness:
+            return instanceOf("com.common.android.utils.ZarnSDK");
+        case SdkModule::Activity:
+            return JavaObject::OfStaticField("com.vantro.player.Player", "currentActivity");
+    }
+    return {};
+}
+
+}  // namespace
 
 JavaObject AndroidHelper::ObjectOf(SdkModule module) {
-    static constexpr const char* classNames[] = {
-        "com.common.android.InternalInterfaceManager",
-        "com.common.android.ads.AdsManager",
-        "com.common.android.analyticscenter.AnalyticsManager",
-        "com.common.android.permission.PermissionHelper",
-        "com.common.android.moregame.MoreGames",
-        "com.common.android.utils.ZarnSDK",
-    };
-    if (module == SdkModule::Activity) return JavaObject::OfStaticField("com.vantro.player.Player", "currentActivity");
+    if (module == SdkModule::Readiness || module == SdkModule::Activity) return LookUp(module);
+    JavaObject& kept = kept_[module];
+    if (!kept) kept = LookUp(module);
+    return kept;
+}
 
-    const auto index = static_cast<size_t>(module);
-    if (index < kept_.size() && kept_[index]) return kept_[index];
-    JavaObject object = JavaObject::OfStaticField(classNames[index], "instance");
-    if (index < kept_.size()) kept_[index] = object;
-    return object;
+bool AndroidHelper::HasActivity() {
+    try {
+        return static_cast<bool>(LookUp(SdkModule::Activity));
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 }  // namespace vantro

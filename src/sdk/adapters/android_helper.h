@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "engine/base/engine.h"
@@ -15,9 +16,11 @@ class AndroidHelper {
 public:
     // A module's object is kept once Java has one; the readiness object and the activity are looked up each time.
     JavaObject ObjectOf(SdkModule module);
+    // False where the SDK runs without the engine's Java player around it.
+    static bool HasActivity();
 
 private:
-    std::array<JavaObject, static_cast<size_t>(SdkModule::Readiness)> kept_;
+    std::map<SdkModule, JavaObject> kept_;
 };
 
 template <class Signature>

@@ -50,7 +50,8 @@ protected:
     Task ShowBannerAfterLaunch();
 
 private:
-    enum class Status { None, Rewarding, Crossing, Failed, InterstitialReward };
+    enum class RequestRewardAdStatus { None, Rewarding, Crossing, Failed, InterstitialReward };
+    using Status = RequestRewardAdStatus;
 
     bool PassGate();
     Task RequestRewardBlock();

@@ -1,8 +1,7 @@
 #include "sdk/hub/alert_texts.h"
 
-#include <sstream>
-
 #include "engine/assets/resources.h"
+#include "engine/base/parse.h"
 #include "engine/base/profile.h"
 
 namespace vantro {
@@ -25,12 +24,9 @@ std::string AlertTexts::GetLocalization(const std::string& key) {
 
 // A text ends at the next "=", and nothing is trimmed.
 void AlertTexts::Load(const std::string& lines) {
-    std::istringstream stream(lines);
-    for (std::string line; std::getline(stream, line);) {
-        const size_t equals = line.find('=');
-        if (line.size() <= 1 || equals == std::string::npos) continue;
-        const std::string rest = line.substr(equals + 1);
-        texts_[line.substr(0, equals)] = rest.substr(0, rest.find('='));
+    for (const std::string_view line : Split(lines, '\n')) {
+        const std::vector<std::string_view> parts = Split(line, '=');
+        if (line.size() > 1 && parts.size() > 1) texts_[std::string(parts[0])] = parts[1];
     }
 }
 

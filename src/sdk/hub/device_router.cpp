@@ -4,6 +4,7 @@
 #include "engine/io/json.h"
 #include "sdk/hub/picture_file.h"
 #include "sdk/hub/plugin_manager.h"
+#include "engine/base/error.h"
 #include "sdk/hub/sdk_messages.h"
 
 namespace vantro {
@@ -32,11 +33,17 @@ void OnPicturePicked(PluginManager& hub, Text message) {
     if (hub.OnPickTextureFromAlbum) CallIfSet(hub.OnPickTextureFromAlbum, ReadPictureFile(path).Get());
 }
 
+// One that is stored meanwhile is forgotten too, so a callback that asks again cannot make the SDK answer for ever.
+void CallOnce(DeviceRouter::TextCallback& callback, Text text) {
+    const ScopeGuard forget([&] { callback = nullptr; });
+    CallIfSet(callback, text);
+}
+
 void DescribeMessages(Description<PluginManager>& type) {
     using Hub = PluginManager;
     const auto on = [&](const char* message, void (*handler)(Hub&, Text)) { type.Method(message, handler).Native(); };
-    on("OnNetworkIsReady", [](Hub& hub, Text text) { CallIfSet(std::exchange(hub.onNetworkIsReady, {}), text); });
-    on("OnUserDataIsReady", [](Hub& hub, Text text) { CallIfSet(std::exchange(hub.onUserDataIsReady, {}), text); });
+    on("OnNetworkIsReady", [](Hub& hub, Text text) { CallOnce(hub.onNetworkIsReady, text); });
+    on("OnUserDataIsReady", [](Hub& hub, Text text) { CallOnce(hub.onUserDataIsReady, text); });
     on("OnRestoreUserDataSuccessfully", [](Hub& hub, Text text) { CallIfSet(hub.OnRestoreUserSuccess, text); });
     on("OnRestoreUserDataFailed", [](Hub& hub, Text text) { CallIfSet(hub.OnRestoreUserFail, text); });
     on("NBViewDidShow", [](Hub& hub, Text) { hub.newsblastIsShow = true; });

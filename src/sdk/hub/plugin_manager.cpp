@@ -100,7 +100,8 @@ std::shared_ptr<RuntimePermissionScript> PluginManager::permissiom() {
 
 void PluginManager::AddNetworkCheckCallBack(TextCallback callback) {
     onNetworkIsReady = std::move(callback);
-    if (Service<Profile>().IsMobile()) return NotifyVantroIsReady();
+    NotifyVantroIsReady();
+    if (Service<Profile>().IsMobile()) return;
     Service<ObjectMessageChannel>().GetMailbox()->Post({Name(), "OnNetworkIsReady", ""});
 }
 
@@ -114,7 +115,7 @@ void PluginManager::NotifyVantroIsReady() {
 }
 
 void PluginManager::QuitGame() {
-    if (HasSdk()) return GameActivity::quitGame();
+    if (HasSdk() && AndroidHelper::HasActivity()) return GameActivity::quitGame();
     Service<Application>().Quit();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/io/files.h"
 #include "engine/ui/controls/button.h"
 #include "sdk/hub/picture_file.h"
+#include "engine/graphics/camera.h"
 #include "sdk/hub/plugin_manager.h"
 
 namespace vantro {
@@ -23,6 +24,23 @@ std::shared_ptr<MoreGameManagerScript> Promotions() {
 
 Ref<Sprite> WholeSprite(const Ref<Texture2D>& texture, float pivot) {
     return Create<Sprite>(*texture, std::nullopt, Vector2(pivot));
+}
+
+Task DestroyAfter(Ref<GameObject> object, float seconds) {
+    co_await WaitRealSeconds(seconds);
+    Destroy(object);
+}
+
+// On an object of its own, so that it plays on when the click hides the button.
+void PlayAtMainCamera(AudioClip& clip) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    GameObject& object = GameObject::New(clip.Name());
+    object.GetTransform().SetPosition(camera->GetTransform().Position());
+    auto& speaker = object.AddComponent<AudioSource>();
+    speaker.SetClip(&clip);
+    speaker.Play();
+    speaker.StartTask(DestroyAfter(&object, clip.Length()));
 }
 
 }  // namespace
@@ -158,11 +176,7 @@ void MoreGameButton::OnClick() {
         OnMoreGameButtonClicked.Raise();
         Promotions()->clickedMoreGameButton(index);
     }
-    if (!clickSound) return;
-    auto& speaker = GetGameObject().GetOrAddComponent<AudioSource>();
-    speaker.playOnAwake = false;
-    speaker.SetClip(clickSound);
-    speaker.Play();
+    if (clickSound) PlayAtMainCamera(*clickSound);
 }
 
 }  // namespace vantro

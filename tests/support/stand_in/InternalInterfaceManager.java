@@ -52,6 +52,24 @@ public class InternalInterfaceManager {
     public void inAppMsgTriggerEvent(String a) { Recorder.call("inAppMsgTriggerEvent", a); }
     public String getCommonKeyValue() { return Recorder.call("getCommonKeyValue"); }
     public String getCountryCode() { return Recorder.call("getCountryCode"); }
-    public void startToCheckMicrophone() { Recorder.call("startToCheckMicrophone"); }
-    public void stopCheckingMicrophone() { Recorder.call("stopCheckingMicrophone"); }
+
+    /** A thread of the SDK's own, which runs until it is told to stop. */
+    private Thread microphone;
+
+    public void startToCheckMicrophone() {
+        Recorder.call("startToCheckMicrophone");
+        if (microphone != null) return;
+        microphone = new Thread(() -> {
+            while (!Thread.interrupted()) java.util.concurrent.locks.LockSupport.park();
+        });
+        microphone.start();
+    }
+
+    public void stopCheckingMicrophone() throws InterruptedException {
+        Recorder.call("stopCheckingMicrophone");
+        if (microphone == null) return;
+        microphone.interrupt();
+        microphone.join();
+        microphone = null;
+    }
 }

@@ -42,6 +42,8 @@ JavaValue Invoke(const JniScope& java, jobject self, jmethodID method, const jva
             return java.Checked(java->CallBooleanMethodA(self, method, arguments)) == JNI_TRUE;
         case 'I':
             return java.Checked(java->CallIntMethodA(self, method, arguments));
+        case 'J':
+            return java.Checked(java->CallLongMethodA(self, method, arguments));
         case 'F':
             return java.Checked(java->CallFloatMethodA(self, method, arguments));
         default:

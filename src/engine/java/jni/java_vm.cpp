@@ -1,5 +1,7 @@
 #include "engine/java/jni/java_vm.h"
 
+#include <cstdlib>
+
 #include <dlfcn.h>
 
 #include "engine/base/engine.h"
@@ -13,13 +15,10 @@ namespace {
 
 class JavaVm {
 public:
+    // Never destroyed: the SDK's threads may run, and send, until the process is gone.
     static JavaVm& OfProcess() {
-        static JavaVm vm;
+        static JavaVm& vm = *new JavaVm();
         return vm;
-    }
-
-    ~JavaVm() {
-        if (vm_) vm_->DestroyJavaVM();
     }
 
     JNIEnv& Join(const JavaSettings& settings, std::shared_ptr<ObjectMessageChannel::Mailbox> mailbox) {
@@ -51,8 +50,16 @@ private:
             vm_ = nullptr;
             throw Error("Java: the VM does not start");
         }
+        std::atexit([] { OfProcess().StopIfIdle(); });
         classPath_ = settings.classPath;
         OpenMessageChannel();
+    }
+
+    // Stopping waits for every Java thread, and the SDK's may never end; then the VM goes down with the process.
+    void StopIfIdle() {
+        jclass thread = env_->FindClass("java/lang/Thread");
+        const jint running = env_->CallStaticIntMethod(thread, env_->GetStaticMethodID(thread, "activeCount", "()I"));
+        if (!env_->ExceptionCheck() && running == 1) vm_->DestroyJavaVM();
     }
 
     // A class path without the channel's class can still be called; it just never answers.

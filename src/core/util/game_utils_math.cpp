@@ -1,12 +1,10 @@
-#include "core/util/math_module.h"
-
 #include "core/util/easing.h"
 #include "core/util/game_utils.h"
 #include "core/util/hue.h"
-#include "core/util/math_util.h"
 #include "core/util/rectangles.h"
+#include "core/util/shuffle.h"
 #include "core/util/vectors.h"
-#include "engine/reflect/registry.h"
+#include "engine/reflect/describe.h"
 #include "engine/scene/transform.h"
 
 namespace vantro {
@@ -53,12 +51,10 @@ void AddColorMembers(Description<GameUtils>& type) {
 
 }  // namespace
 
-void RegisterMathUtils(Registry& registry) {
-    registry.Add<MathUtil>();
-    Description<GameUtils> gameUtils = registry.Extend<GameUtils>();
-    AddNumberMembers(gameUtils);
-    AddGeometryMembers(gameUtils);
-    AddColorMembers(gameUtils);
+void GameUtils::DescribeMath(Description<GameUtils>& type) {
+    AddNumberMembers(type);
+    AddGeometryMembers(type);
+    AddColorMembers(type);
 }
 
 }  // namespace vantro

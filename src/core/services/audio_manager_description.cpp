@@ -1,8 +1,6 @@
-#include "core/services/audio_module.h"
-
 #include "core/services/audio_manager.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/reflect/registry.h"
+#include "engine/reflect/describe.h"
 
 namespace vantro {
 namespace {
@@ -52,10 +50,6 @@ void AudioManager::Describe(Description<AudioManager>& type) {
     type.Method("StopMusicByPath", &AudioManager::StopMusicByPath);
     type.Method("StopBgMusic", &AudioManager::StopBgMusic);
     type.Method("StopAll", &AudioManager::StopAll).Defaults(false);
-}
-
-void RegisterAudioManager(Registry& registry) {
-    registry.Add<AudioManager, AudioManager::LoadPath>();
 }
 
 }  // namespace vantro

@@ -1,9 +1,7 @@
-#include "core/util/scene_module.h"
-
 #include "core/util/game_utils.h"
 #include "core/util/hierarchy.h"
 #include "core/util/rendering_helpers.h"
-#include "engine/reflect/registry.h"
+#include "engine/reflect/describe.h"
 
 namespace vantro {
 namespace {
@@ -17,8 +15,7 @@ Bounds BoundsForScript(Transform& root, const std::optional<std::vector<std::str
 
 }  // namespace
 
-void RegisterSceneUtils(Registry& registry) {
-    Description<GameUtils> type = registry.Extend<GameUtils>();
+void GameUtils::DescribeScene(Description<GameUtils>& type) {
     type.StaticMethod("FindDeepChild", Overload<Transform*(Transform&, std::string_view)>(&FindDeepChild));
     type.StaticMethod("FindDeepChild", Overload<GameObject*(GameObject&, std::string_view)>(&FindDeepChild));
     type.StaticMethod("FindDeepChildWithTag", &FindDeepChildWithTag);

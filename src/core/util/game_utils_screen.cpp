@@ -1,23 +1,16 @@
-#include "core/util/screen_module.h"
-
-#include "core/util/custom_touch.h"
 #include "core/util/game_utils.h"
-#include "core/util/input_util.h"
 #include "core/util/pixel_area.h"
 #include "core/util/pointer_triggers.h"
 #include "core/util/screen_helpers.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/reflect/registry.h"
+#include "engine/reflect/describe.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect/rect_transform.h"
 
 namespace vantro {
 
-void RegisterScreenUtils(Registry& registry) {
-    registry.Add<InputUtil, CustomTouch>();
-
-    Description<GameUtils> type = registry.Extend<GameUtils>();
+void GameUtils::DescribeScreen(Description<GameUtils>& type) {
     type.StaticMethod("ScreenDeltaToWorld", &ScreenDeltaToWorld);
     type.StaticMethod("PositionRectTransform", &PositionRectTransform);
     type.StaticMethod("InchesToScreenPoints", &InchesToScreenPoints);

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace vantro {
-
-class Registry;
-
-void RegisterAudioManager(Registry& registry);
-
-}  // namespace vantro

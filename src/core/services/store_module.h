@@ -1,9 +1,0 @@
-#pragma once
-
-namespace vantro {
-
-class Registry;
-
-void RegisterKeyValueStore(Registry& registry);
-
-}  // namespace vantro
