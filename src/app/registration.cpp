@@ -67,7 +67,6 @@ void RegisterEverything() {
     RegisterUiTweens(registry);
     RegisterLoaders(registry);
     RegisterSlimeGames(registry);
-    RegisterAudioManager(registry);
     RegisterServices(registry);
     RegisterUtilities(registry);
     RegisterSdk(registry);
@@ -76,8 +75,6 @@ void RegisterEverything() {
     RegisterSprites(registry);
     RegisterTouch(registry);
     RegisterWidgets(registry);
-    RegisterUtil(registry);
-    RegisterBusAndPool(registry);
     RegisterPainting(registry);
     RegisterParticles(registry);
     RegisterSimulation(registry);

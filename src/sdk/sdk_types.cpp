@@ -20,7 +20,12 @@ void NameFlags(Description<Enum>& type, std::initializer_list<const char*> names
 
 void Describe(Description<AdType>& type) {
     type.Name("AdType").Open();  // The SDK may report a kind that is newer than we are.
-    type.Enumerators({{"AdTypeNone", AdType::AdTypeNone}, {"AdTypeBannerAds", AdType::AdTypeBannerAds}, {"AdTypeInterstitialAds", AdType::AdTypeInterstitialAds}, {"AdTypeCrossPromoAds", AdType::AdTypeCrossPromoAds}, {"AdTypeRewardedAds", AdType::AdTypeRewardedAds}, {"AdTypeNativeAds", AdType::AdTypeNativeAds}});
+    type.Enumerators({{"AdTypeNone", AdType::AdTypeNone},
+                      {"AdTypeBannerAds", AdType::AdTypeBannerAds},
+                      {"AdTypeInterstitialAds", AdType::AdTypeInterstitialAds},
+                      {"AdTypeCrossPromoAds", AdType::AdTypeCrossPromoAds},
+                      {"AdTypeRewardedAds", AdType::AdTypeRewardedAds},
+                      {"AdTypeNativeAds", AdType::AdTypeNativeAds}});
 }
 
 void Describe(Description<BannerAdPosition>& type) {

@@ -7,8 +7,8 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "support/engine_test.h"
-#include "support/stand_in_sdk.h"
 #include "support/process.h"
+#include "support/stand_in_sdk.h"
 
 namespace vantro {
 namespace {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene.h"
@@ -5,7 +6,6 @@
 #include "sdk/views/camera_banner_adjust.h"
 #include "sdk/views/more_game_button.h"
 #include "support/app_test.h"
-#include "engine/audio/audio_source.h"
 #include "support/scratch_package.h"
 #include "support/stand_in_sdk.h"
 

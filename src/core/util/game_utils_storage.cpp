@@ -3,8 +3,8 @@
 #include "core/util/local_files.h"
 #include "core/util/storage_paths.h"
 #include "core/util/text_codes.h"
-#include "engine/io/files.h"
 #include "core/util/util_files.h"
+#include "engine/io/files.h"
 #include "engine/reflect/describe.h"
 
 namespace vantro {

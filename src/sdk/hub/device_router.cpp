@@ -1,10 +1,10 @@
 #include "sdk/hub/device_router.h"
 
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/io/json.h"
 #include "sdk/hub/picture_file.h"
 #include "sdk/hub/plugin_manager.h"
-#include "engine/base/error.h"
 #include "sdk/hub/sdk_messages.h"
 
 namespace vantro {

@@ -5,11 +5,11 @@
 #include "engine/base/log.h"
 #include "engine/base/profile.h"
 #include "engine/base/random.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/io/files.h"
 #include "engine/ui/controls/button.h"
 #include "sdk/hub/picture_file.h"
-#include "engine/graphics/camera.h"
 #include "sdk/hub/plugin_manager.h"
 
 namespace vantro {
