@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/profile.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
@@ -102,14 +103,17 @@ TEST_F(SandboxTest, ItsButtonsApplyALookAndSaveItWithoutTouchingTheSlime) {
     EXPECT_EQ(saved["slimeMat1"]["name"], "Glossy");
 }
 
-TEST_F(SandboxTest, AScriptRecoloursAListOfPixels) {
+TEST_F(SandboxTest, TheMiddleOfTheSlimeIsInSightAndClearOfButtonsOnAnyScreen) {
     Open("sandbox");
-    RunLua(R"(
-        local slime = SlimeImpl.SlimeCore.Instance
-        slime.defaultHSVs = {{0, 1, 1}, {0.5, 1, 0.5}}
-        local pixels = {VantroEngine.Color.clear, VantroEngine.Color.clear}
-        slime:ChangeArrayHueSaturation(pixels, -1, 0, -0.25)
-        assert(pixels[1].r == 0.75 and pixels[2].b == 0.25 and slime.defaultHSVs[2][1] == 0.5))");
+    for (const Screen& screen : {Screen{60, 300}, Screen{180, 400}, Screen{200, 200}, Screen{400, 60}}) {
+        SCOPED_TRACE(screen.Aspect());
+        Service<Screen>() = screen;
+        Step();
+        const Vector3 corner = Camera::Main()->WorldToViewportPoint({-2.5f, -2.5f, 0});
+        EXPECT_GT(std::min(corner.x, corner.y), 0);
+        // The buttons lie along the bottom edge, and are no higher than their distance from it.
+        EXPECT_LT(2 * Locate("ApplyButton").y, corner.y * static_cast<float>(screen.height));
+    }
 }
 
 }  // namespace

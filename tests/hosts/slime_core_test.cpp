@@ -91,8 +91,9 @@ TEST_F(SlimeCoreTest, SoundsFollowTheFinger) {
     EXPECT_TRUE(slime.audioSlimeMove->IsPlaying());
 }
 
-TEST_F(SlimeCoreTest, BubblesRiseOnScreenAndAreHeard) {
+TEST_F(SlimeCoreTest, BubblesRiseOnScreenAndAreHeardRisingAndPopping) {
     GiveClip(slime.audioBubble, 0.2f);
+    GiveClip(slime.audioBubblePop, 0.2f);
     slime.bubbleFrequency = 1;
     slime.isStickyBubble = true;
     slime.Create();
@@ -105,6 +106,11 @@ TEST_F(SlimeCoreTest, BubblesRiseOnScreenAndAreHeard) {
         if (slime.body.vecData[i].childBubbles.empty()) continue;
         EXPECT_LT(std::abs(slime.body.origPos[i].x), 2);
     }
+
+    EXPECT_FALSE(slime.audioBubblePop->IsPlaying());
+    slime.fingerRadius = 5;
+    Touch(Action::Down, {0, 0});
+    EXPECT_TRUE(slime.audioBubblePop->IsPlaying());
 }
 
 TEST_F(SlimeCoreTest, TheLightCirclesOnceInFourSeconds) {

@@ -134,5 +134,11 @@ TEST_F(LookTest, ASoundMayLackItsClip) {
     EXPECT_EQ(AudioSourceData(source).clipName, "");
 }
 
+TEST(SavedValues, ConvertAndPrint) {
+    EXPECT_EQ(SerializableColor(Color32(255, 0, 51, 255)).ToString(), "Color(1, 0, 0.2, 1)");
+    EXPECT_EQ(SerializableVector3(Vector2(1, 2.5f)).ToString(), "[1, 2.5, 0]");
+    EXPECT_EQ(Color(SerializableVector3(Color{0.1f, 0.2f, 0.3f, 0})), (Color{0.1f, 0.2f, 0.3f, 1}));
+}
+
 }  // namespace
 }  // namespace vantro

@@ -47,6 +47,7 @@ TEST_F(FittingTest, AnchorsAndScriptsFindTheNinePlacesOfTheScreen) {
         EXPECT_THAT(Eval<Vector2>(fmt::format("Native2dScreenUtil.GetScreen{}()", getter)), IsNear(expected, 1e-3));
     }
     EXPECT_NEAR(Eval<float>("Native2dScreenUtil.GetScreenWidth()"), 7.2 - 1, 1e-3);
+    EXPECT_NEAR(Eval<float>("Native2dScreenUtil.GetScreenHeight()"), 12.8 - 2, 1e-3);
     EXPECT_NEAR(Get("Layer").LocalScale().x, 720.0 / 1080, 1e-4);
 }
 

@@ -60,6 +60,17 @@ TEST_F(DispatchTest, ALayersListenersShareOneRecordAndReplaceTheCalls) {
     EXPECT_THAT(Heard(), ElementsAre("A A 0.0", "A B 2.0", "OnUp"));
 }
 
+TEST_F(DispatchTest, ALayerEndsATouchThatLeftBesideASecondFinger) {
+    Listen(Spawn<SpriteLayerInputManager>(), {"OnUp"});
+    Down(onA);
+    Down(onB, 1);
+    Up(onA);
+    EXPECT_THAT(Heard(), ElementsAre("A.OnDown"));
+    Up(onB, 1);
+    Step();
+    EXPECT_THAT(Heard(), Contains("OnUp").Times(1));
+}
+
 TEST_F(DispatchTest, ASpriteIsClickedByAQuickPressThatEndsOnIt) {
     auto& touch = a.AddComponent<SpriteTouch>();
     Listen(touch, {"onDown", "onClick", "onUp"});

@@ -77,6 +77,20 @@ TEST_F(FenuDragTest, CanWaitForTheFingerToMoveAndStaysUnderAParentThatItIsGiven)
     EXPECT_THAT(Heard(), ElementsAre("nil"));
 }
 
+TEST_F(FenuDragTest, AScriptMaySteerItAndGiveItItsFirstPlaceAmongItsSiblings) {
+    SetGlobal("drag", drag);
+    RunLua("drag.isDragOriginPoint = true  drag.dragOffset = VantroEngine.Vector2(0, 500)");
+    Down({120, 100});
+    EXPECT_THAT(Eval<Vector3>("drag.dragTargetWorldPos"), IsNear(Vector3(120, 105, 0), 1e-3));
+    RunLua("drag.dragTargetWorldPos = VantroEngine.Vector3(100, 100, 0)");
+    Step(70);
+    Up({120, 100});
+
+    place.SetSiblingIndex(1);
+    RunLua("drag:SetDefaultIndex()");
+    ExpectAtHome();
+}
+
 TEST_F(FenuDragTest, AScriptMayRefuseOrCutShortADrag) {
     SetGlobal("drag", drag);
     RunLua("drag.DragValidCheckEvent:AddListener(function(event) return event.pressPosition.x <= 100 end)");

@@ -72,6 +72,32 @@ TEST_F(SpriteDragTest, LooksLiftedWhileCarriedAndIsPutDownOnlyOnce) {
     EXPECT_EQ(place.Position(), home);
 }
 
+TEST_F(SpriteDragTest, AHandleMovesAnotherTargetWhichCanBeStoppedAndReset) {
+    Transform& door = Square("Door", {4, 8, 0}).GetTransform();
+    auto& handle = Square("Handle", {1, 5, 0}).AddComponent<SpriteDrag>();
+    handle.dragTarget = &door;
+    handle.triggerPos = &handle.GetTransform();
+    handle.dragChangeScale = 2;
+    handle.dragChangeRotate = 30;
+    Listen(handle, {"OnEndDragAction"});
+    Swipe({400, 800}, {300, 800});
+    EXPECT_EQ(door.Position(), Vector3(4, 8, 0)) << "only the handle takes a press";
+
+    Drag({100, 500}, {100, 500});
+    Move({100, 300});
+    Step(70);
+    EXPECT_THAT(Eval<Vector3>("subject.orginToTriggerOffset"), IsNear(Vector3(3, 1, 0), 1e-4));
+
+    RunLua("subject.canDrag = false");
+    Up({100, 300});
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_EQ(door.LocalScale(), Vector3(2));
+    RunLua("subject:SetDefaultPosition()  subject:SetDefaultRotation()  subject:SetDefaultScale()");
+    EXPECT_EQ(door.Position(), Vector3(4, 8, 0));
+    EXPECT_EQ(door.LocalEulerAngles(), Vector3(0));
+    EXPECT_EQ(door.LocalScale(), Vector3(1));
+}
+
 TEST_F(SpriteDragTest, APressMustGetPastTheUiOtherCollidersAndTheScript) {
     const auto takes = [&] {
         Drag({100, 100}, {100, 100});

@@ -47,8 +47,7 @@ void FenuDrag::Describe(Description<FenuDrag>& type) {
     type.Event("OnDragTargetMoveAction", &FenuDrag::onTargetMoved);
     type.Event("OnPrevEndDragAction", &FenuDrag::onEnding);
     type.Event("OnEndDragAction", &FenuDrag::onEnded);
-    type.Event(
-        "OnTweenOverAction", [](FenuDrag & self) -> auto& { return self.onBackOver; });
+    type.Event("OnTweenOverAction", &FenuDrag::onBackOver);
 }
 
 void FenuDrag::SetDefaultIndex() {

@@ -32,8 +32,7 @@ void SpriteDrag::DragValidCheck::Describe(Description<DragValidCheck>& type) {
 
 void SpriteDrag::Describe(Description<SpriteDrag>& type) {
     type.Name("SpriteDrag").Base<Draggable>();
-    type.Field(
-        "dragTarget", [](SpriteDrag & self) -> auto& { return self.dragTarget; });
+    type.Field("dragTarget", &SpriteDrag::dragTarget);
     type.Field("dragRayCastMask", &SpriteDrag::dragRayCastMask);
     type.Field("dropRayCastMask", &SpriteDrag::dropRayCastMask);
     type.Field("dragCheckFenu", &SpriteDrag::dragCheckFenu);
@@ -50,8 +49,7 @@ void SpriteDrag::Describe(Description<SpriteDrag>& type) {
     type.Event("OnDragAction", &SpriteDrag::onDragged);
     type.Event("OnPrevEndDragAction", &SpriteDrag::onEnding);
     type.Event("OnEndDragAction", &SpriteDrag::onEnded);
-    type.Event(
-        "OnTweenBackAction", [](SpriteDrag & self) -> auto& { return self.onBackOver; });
+    type.Event("OnTweenBackAction", &SpriteDrag::onBackOver);
 }
 
 void SpriteDrag::Start() {

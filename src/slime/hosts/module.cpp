@@ -2,6 +2,7 @@
 
 #include "engine/reflect/registry.h"
 #include "slime/hosts/create_element.h"
+#include "slime/hosts/minimum_view_width.h"
 #include "slime/hosts/slime_core.h"
 #include "slime/hosts/slime_data_source.h"
 #include "slime/hosts/slime_demo.h"
@@ -12,6 +13,7 @@ namespace vantro {
 
 void RegisterSlimeHosts(Registry& registry) {
     registry.Add<SlimeHost, SlimeCore, SlimeDataSource, SlimeDemo, SlimeRenderTexture, Slimer, CreateElement>();
+    registry.Add<MinimumViewWidth>();
     registry.Extend<slime_impl::AudioData>().Method("Apply", &slime_impl::AudioData::Apply);
 }
 

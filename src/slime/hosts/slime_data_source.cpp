@@ -3,6 +3,8 @@
 #include "core/util/text_codes.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/io/json.h"
+#include "engine/reflect/list_or_nil.h"
 #include "slime/hosts/look_transfer.h"
 #include "slime/hosts/slime_core.h"
 #include "slime/records/resource_folders.h"
@@ -69,14 +71,15 @@ void SlimeDataSource::Describe(Description<SlimeDataSource>& type) {
     type.Field("slimeMat1", &SlimeDataSource::slimeMat1);
     type.Field("slimeMat2", &SlimeDataSource::slimeMat2);
     type.Field("childObject", &SlimeDataSource::childObject);
-    type.Field("childMaterials", &SlimeDataSource::childMaterials);
+    FieldOfListOrNil(type, "childMaterials", &SlimeDataSource::childMaterials);
     type.Field("childCount", &SlimeDataSource::childCount);
     type.Field("allowChild3dRotation", &SlimeDataSource::allowChild3dRotation);
     type.Field("allowChildStretch", &SlimeDataSource::allowChildStretch);
     type.Field("childScale", &SlimeDataSource::childScale);
     type.Field("childHeight", &SlimeDataSource::childHeight);
     type.Method("Init", &SlimeDataSource::Init);
-    type.Method("Fill", &SlimeDataSource::Fill);
+    // Scripts have no `SlimeData`, so they give a saved slime as the text of its JSON record.
+    type.Method("Fill", [](SlimeDataSource& self, std::string_view json) { self.Fill(FromJsonText<SlimeData>(json)); });
     type.Method("Apply", &SlimeDataSource::Apply);
     type.Method("ApplyAudio", &SlimeDataSource::ApplyAudio);
     type.Method("ApplyChildren", &SlimeDataSource::ApplyChildren);
@@ -141,8 +144,9 @@ void SlimeDataSource::ApplyAudio(SlimeCore& slime) const {
 }
 
 void SlimeDataSource::ApplyChildren(SlimeCore& slime) {
-    slime.childObject = childObject.empty() ? nullptr : LoadResource<GameObject>(meshPath + childObject);
-    if (!childObject.empty() && !slime.childObject) LogWarning("没有找到Child Meshes：{}{}", meshPath, childObject);
+    const std::string meshName = childObject.value_or("");
+    slime.childObject = meshName.empty() ? nullptr : LoadResource<GameObject>(meshPath + meshName);
+    if (!meshName.empty() && !slime.childObject) LogWarning("没有找到Child Meshes：{}{}", meshPath, meshName);
 
     slime.childMaterials.clear();
     for (slime_impl::MaterialData& record : childMaterials) slime.childMaterials.push_back(record.GetMaterial());

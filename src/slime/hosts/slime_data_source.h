@@ -3,6 +3,7 @@
 // textures that its records build.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ struct SlimeDataSource {
     slime_impl::MaterialData slimeMat1;
     slime_impl::MaterialData slimeMat2;  // Counts only if it has a name.
 
-    std::string childObject;  // The decorations' mesh.
+    std::optional<std::string> childObject;  // The decorations' mesh.
     std::vector<slime_impl::MaterialData> childMaterials;
     int childCount = 0;
     bool allowChild3dRotation = false;

@@ -42,7 +42,7 @@ public:
     SoftBody body;  // Empty until the first build.
     Ref<Mesh> mesh;
     SlimeTexture texture;
-    int xmid = 0;  // The middle vertex, as of the last build.
+    int xmid = 0;  // Where the springs' order begins. Each build sets it to the middle vertex.
     int ymid = 0;
     bool isPlaying = true;  // False while the slime is hidden.
 

@@ -1,6 +1,7 @@
 // What scripts and scene files see of both hosts.
 #include <optional>
 
+#include "engine/reflect/list_or_nil.h"
 #include "slime/hosts/slime_host.h"
 
 namespace vantro {
@@ -86,7 +87,7 @@ void DescribeSounds(Description<SlimeHost>& type) {
 
 void DescribeDecorations(Description<SlimeHost>& type) {
     type.Field("childObject", &SlimeHost::childObject);
-    type.Field("childMaterials", &SlimeHost::childMaterials);
+    FieldOfListOrNil(type, "childMaterials", &SlimeHost::childMaterials);
     type.Field("childCount", &SlimeHost::childCount);
     type.Field("childScale", &SlimeHost::childScale);
     type.Field("childHeight", &SlimeHost::childHeight);

@@ -24,6 +24,7 @@ void SlimeHost::Update() {
     Service<Rendering>().ambientLight = ambientLightColor;
     TendSounds(isPlaying);
     ReadFingers();
+    Recalibrate(body, {xSize, ySize}, {xmid, ymid});
 
     const StepInput input{.fingers = strokes_,
                           .isShaken = IsShaken(),

@@ -7,8 +7,8 @@
 namespace vantro {
 namespace {
 
-// Far beyond any real slime, and still bearable if a hostile one asks for them.
-constexpr int mostDecorations = 10000;
+// Far beyond any real slime, and still bearable if a hostile one asks for them. A host may make fewer decorations.
+constexpr int highestChildCount = 10000;
 constexpr int mostDecorationMaterials = 1024;
 constexpr double mostPaintedPixels = 4096 * 4096;
 
@@ -76,7 +76,7 @@ void SlimeData::Describe(Description<SlimeData>& type) {
 }
 
 void SlimeData::Check() const {
-    if (childCount < 0 || childCount > mostDecorations) throw Error("A slime cannot have {} decorations", childCount);
+    if (childCount < 0 || childCount > highestChildCount) throw Error("A slime cannot have {} decorations", childCount);
 
     std::vector<std::shared_ptr<MaterialData>> materials = childMaterials;
     std::erase(materials, nullptr);

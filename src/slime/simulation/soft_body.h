@@ -21,7 +21,7 @@ namespace vantro {
 struct SoftBody {
     bool IsBuilt() const { return !vecData.empty(); }
 
-    SlimeGrid grid;  // As it was at the last build. Each list below has an entry for every vertex of it.
+    SlimeGrid grid;  // With the counts of the last build. Each list below has an entry for every vertex of it.
 
     std::vector<Vector3> origPos;       // The shape at rest.
     std::vector<Vector3> meshPointPos;  // The shape now.
@@ -65,6 +65,10 @@ struct StepEvents {
 // Starts over with a sheet at rest, or wobbling if the tunables say so. An unusable grid raises an `Error` and leaves
 // the body as it is.
 void Build(SoftBody& body, const SlimeGrid& grid, const SlimeTunables& tunables, Random& random);
+
+// Changes, without moving a vertex, the size that refraction and a finger's reach go by, and the vertex from which the
+// springs are relaxed outward. A `middle` that is not on the grid is ignored.
+void Recalibrate(SoftBody& body, Vector2 size, glm::ivec2 middle);
 
 // One step of a body that is built. It allocates nothing.
 StepEvents Step(SoftBody& body, const SlimeTunables& tunables, const StepInput& input, Random& random);

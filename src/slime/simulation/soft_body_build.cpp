@@ -74,13 +74,22 @@ void Build(SoftBody& body, const SlimeGrid& grid, const SlimeTunables& tunables,
     ForEachVertex(grid, [&](int x, int y) { body.origPos[grid.vi(x, y)].z += Ripple(x, y); });
 
     body.meshPointPos = body.prevPos = body.origPos;
-    body.springs = SpringSolver(grid, body.vecData);
+    body.springs = SpringSolver(grid, grid.Middle(), body.vecData);
     body.normals.resize(grid.VertexCount());
     body.uvs.resize(grid.VertexCount());
     UpdateNormals(body);
     Refract(body, tunables.refractionLevel);
 
     if (tunables.applyInitialForces) AddInitialForces(body, random);
+}
+
+void Recalibrate(SoftBody& body, Vector2 size, glm::ivec2 middle) {
+    SlimeGrid& grid = body.grid;
+    grid.xSize = size.x;
+    grid.ySize = size.y;
+    if (middle != body.springs.Middle() && grid.Contains(middle.x, middle.y)) {
+        body.springs = SpringSolver(grid, middle, body.vecData);
+    }
 }
 
 }  // namespace vantro

@@ -16,12 +16,12 @@ int Outward(int middle, int count) {
     return count <= middle ? middle - count : count;
 }
 
-std::vector<Level> SortIntoLevels(const SlimeGrid& grid, std::span<const VectorData> vertices) {
+std::vector<Level> SortIntoLevels(const SlimeGrid& grid, glm::ivec2 middle, std::span<const VectorData> vertices) {
     std::vector<Level> levels;
     std::vector<size_t> freeFromLevel(vertices.size());
     for (int row = 0; row < grid.meshYPointCount; ++row) {
         for (int column = 0; column < grid.meshXPointCount; ++column) {
-            const int from = grid.vi(Outward(grid.Middle().x, column), Outward(grid.Middle().y, row));
+            const int from = grid.vi(Outward(middle.x, column), Outward(middle.y, row));
             for (const Constraint& constraint : vertices[from].constraints) {
                 if (!constraint.isActive) continue;
                 const size_t level = std::max(freeFromLevel[from], freeFromLevel[constraint.i]);
@@ -42,10 +42,11 @@ Mask4 FreeAxesOf(const VectorData& vertex) {
 
 }  // namespace
 
-SpringSolver::SpringSolver(const SlimeGrid& grid, std::span<const VectorData> vertices) : nodes_(vertices.size() + 1) {
+SpringSolver::SpringSolver(const SlimeGrid& grid, glm::ivec2 middle, std::span<const VectorData> vertices)
+    : middle_(middle), nodes_(vertices.size() + 1) {
     const int spare = static_cast<int>(vertices.size());
     const Batch unused{.from = {spare, spare, spare, spare}, .to = {spare, spare, spare, spare}};
-    for (const Level& level : SortIntoLevels(grid, vertices)) {
+    for (const Level& level : SortIntoLevels(grid, middle, vertices)) {
         for (size_t i = 0; i < level.size(); ++i) {
             const size_t lane = i % lanes;
             Batch& batch = lane == 0 ? batches_.emplace_back(unused) : batches_.back();

@@ -19,8 +19,10 @@ namespace vantro {
 class SpringSolver {
 public:
     SpringSolver() = default;
-    // Takes the active springs as they are now.
-    SpringSolver(const SlimeGrid& grid, std::span<const VectorData> vertices);
+    // Takes the active springs as they are now. `middle` is the vertex to begin with, and must be on the grid.
+    SpringSolver(const SlimeGrid& grid, glm::ivec2 middle, std::span<const VectorData> vertices);
+
+    glm::ivec2 Middle() const { return middle_; }
 
     // Each end closes `stiffness` of the spring's error, and springs rest at `slack` times their length.
     void Relax(std::span<Vector3> positions, std::span<VectorData> vertices, float stiffness, float slack);
@@ -51,6 +53,7 @@ private:
     void Load(std::span<const Vector3> positions, std::span<const VectorData> vertices);
     void Store(std::span<Vector3> positions, std::span<VectorData> vertices) const;
 
+    glm::ivec2 middle_{};
     std::vector<Batch> batches_;
     std::vector<Node> nodes_;  // One for each vertex, and a spare one for the unused lanes of a batch.
 };
