@@ -103,6 +103,15 @@ TEST_F(ColorizeTest, LeftInTheMiddleItGivesThePlayersSlimeBack) {
     EXPECT_THAT(TakeEvents(), ElementsAre("ColorizeStart {}", closed, "ColorizeStart {}", closed));
 }
 
+TEST_F(ColorizeTest, TwoFingersOpenOnlyOneActivity) {
+    for (const auto action : {TouchReport::Action::Down, TouchReport::Action::Up}) {
+        app->Touch(0, action, Locate("ColorizeButton"));
+        app->Touch(1, action, Locate("MonsterButton"));
+        Step();
+    }
+    EXPECT_NE(IsShown("ColorizePanel"), IsShown("MonsterPanel"));
+}
+
 TEST_F(ColorizeTest, InTheEditorControlEndsItAndSavingSpendsTheButton) {
     options.profile.platform = Platform::Editor;
     Restart();

@@ -56,9 +56,11 @@ TEST_F(GiftTest, ALinkAtLaunchIsUnwrappedKeptAndKnownAgain) {
     const std::string ownUuid = Slime().SlimeUUID();
     const Bytes ownRecord = ReadFile(GetPersistentDataPath4SlimeJson(ownName));
     options.link = Link();
-    Restart();
+    Open("");
     options.link.clear();
-    Step(2);
+    options.scene = "home";
+    StepUntil([&] { return IsShown("OpenGiftButton"); });
+    Step();
     EXPECT_EQ(Service<Scene>().Require("BoxImageBottom").RequireComponent<Image>().GetColor(), Color(1, 0, 0, 1));
     EXPECT_EQ(Service<Scene>().Require("RibbonImageTop").RequireComponent<Image>().GetColor(), Color(0, 1, 0, 1));
 

@@ -1,4 +1,4 @@
--- One eye of the monster. It stays upright however it rides on the slime, follows the finger, and otherwise looks about.
+-- One eye of the monster. It stays upright on the slime, follows the finger, and otherwise looks about.
 local Vector3, Input, Time = VantroEngine.Vector3, VantroEngine.Input, VantroEngine.Time
 
 local MonsterEye = Class()

@@ -4,7 +4,10 @@
 // A colour in shadow: warm ones lean to plum and cool ones to teal. Grey would turn them to mud.
 vec3 Deepened(vec3 color) {
     float cool = clamp(2.0 * (color.g - max(color.r, 0.8 * color.b)), 0.0, 1.0);
-    return color * color * mix(vec3(0.86, 0.7, 0.8), vec3(0.5, 0.76, 0.85), cool);
+    vec3 lean = mix(vec3(0.86, 0.7, 0.8), vec3(0.5, 0.76, 0.85), cool);
+    // White must not pass for pink.
+    float colorful = min(4.0 * (abs(color.r - color.g) + abs(color.g - color.b)), 1.0);
+    return color * color * mix(vec3(0.72, 0.73, 0.78), lean, colorful);
 }
 
 // For the vertex stage. The scene's lights as one: its colour, and the unit direction to it across the screen.
