@@ -145,6 +145,20 @@ TEST_F(PaintingTest, ATapStampsTheGivenPenUprightAndOnlyOnTheCanvas) {
     }
 }
 
+TEST_F(PaintingTest, AfterAStrokeATapMayHangOverTheFarEdges) {
+    for (const std::string type : {"Painter", "RenderTexturePainter"}) {
+        AddPainter(type);
+        RunLua("painter:Init()");
+        Stroke({{10, 10}});
+        RunLua("painter:ClickDraw(Vector2(66, 32)) painter:ClickDraw(Vector2(-2, 32))");
+        const Bitmap canvas = Eval<Texture*>("painter.renderTexture")->Snapshot();
+        EXPECT_EQ(canvas.At(62, 32).a, 255) << type;
+        EXPECT_EQ(canvas.At(1, 32).a, 0) << type;
+        EXPECT_EQ(canvas.At(10, 10).a, 0) << "the first step of a stroke leaves no dot";
+        DestroyImmediate(Eval<GameObject*>("painter.gameObject"));
+    }
+}
+
 TEST_F(PaintingTest, AFaintLineStaysFaintYetTheEraserRemovesAllOfIt) {
     AddPainter("Painter");
     RunLua(redLines + R"(
@@ -199,8 +213,8 @@ TEST_F(PaintingTest, AQuadPaintersMaskColorAlphaAndCullingShow) {
     Bitmap leftHalf(side, side);
     leftHalf.Paste(Bitmap(side / 2, side, ToColor32(Color::white)), 0, 0);
     SetGlobal("mask", Create<Texture2D>(leftHalf));
-    for (const char* type : {"Scribble", "DrawLine", "None"}) {
-        AddPainter("RenderTexturePainter", fmt::format(R"("paintType": "{}", "isShowSource": true,)", type));
+    for (const char* type : {R"("Scribble")", R"("DrawLine")", R"("None")", "7"}) {
+        AddPainter("RenderTexturePainter", fmt::format(R"("paintType": {}, "isShowSource": true,)", type));
         RunLua(R"(
             painter.maskTexture = mask
             painter:Init()

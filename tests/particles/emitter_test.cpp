@@ -1,4 +1,6 @@
 #include "activities/particles/particle_2d.h"
+#include "activities/particles/particle_2d_fenu.h"
+#include "activities/particles/particle_2d_system.h"
 #include "support/allocation_count.h"
 #include "support/lua.h"
 
@@ -92,6 +94,15 @@ TEST_F(EmitterTest, ASpriteGivesItsPartOfTheTextureAndItsShape) {
     EXPECT_THAT(Corner(0), IsNear(Vector2(-10, 20), 0.01f));
     EXPECT_THAT(std::span(emitter.GetMesh()->Uvs()).last(4),
                 ElementsAre(Vector2(0.375f, 0.5f), Vector2(0.375f, 0), Vector2(0.25f, 0), Vector2(0.25f, 0.5f)));
+
+    SetGlobal("other", Create<Sprite>(*atlas, Rect{8, 4, 4, 2}));
+    RunLua(R"(
+        emitter = Particle2D()
+        emitter:Init(nil, true)
+        emitter:SetParticle2DConfigVO(Particle2DConfig(), false)
+        emitter.config.sprite = other
+        emitter:UpdateUV())");
+    EXPECT_EQ(Eval<Mesh*>("emitter.mesh")->Uvs().back(), Vector2(0.5f, 0.75f));
 }
 
 TEST_F(EmitterTest, OnlyThrownParticlesInTheWorldStayBehind) {
@@ -143,6 +154,21 @@ TEST_F(EmitterTest, AStepAllocatesNothingAndShowsOnlyTheLiving) {
     }
     emitter.Stop(true);
     EXPECT_EQ(VisibleQuads(), 0);
+}
+
+TEST_F(EmitterTest, NeitherComponentAllocatesToShowAStep) {
+    auto& inWorld = Spawn<Particle2DSystem>("InWorld");
+    inWorld.SetMaterial(&Material::DefaultSprite());
+    for (ParticlePlayer* player : std::array<ParticlePlayer*, 2>{&inWorld, &Spawn<Particle2DFenu>("InUi")}) {
+        player->configValues = std::make_shared<Particle2DConfig>(config);
+        player->ResetParticle();
+        Step(2);
+        const int particles = player->Emitter()->NumParticles();
+        const size_t before = allocationCount;
+        player->UpdateParticles();
+        EXPECT_EQ(allocationCount, before);
+        EXPECT_GT(player->Emitter()->NumParticles(), particles);
+    }
 }
 
 TEST_F(EmitterTest, CountsAndRatesFromAScriptStayWithinBounds) {

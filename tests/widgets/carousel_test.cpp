@@ -70,6 +70,9 @@ TEST_F(CarouselTest, ATapSelectsTheCentredItemAndMayCentreAnother) {
     EXPECT_EQ(Eval<int>("picks"), 1);
 
     RunLua("view:GotoPage(9, false) assert(view.currentPage == 9 and view.CenterItem.name == '1')");
+    RunLua(R"(
+        local function item(index) return view:FindItemByIndex(index):GetComponent("CenterViewItem") end
+        assert(item(2):CompareTo(item(0)) == 1 and item(0):CompareTo(item(1)) == -1 and item(1):CompareTo(item(1)) == 0))");
 }
 
 TEST_F(CarouselTest, AnEndlessStripKeepsItsItemsInOrderAroundTheMiddle) {
@@ -88,6 +91,22 @@ TEST_F(CarouselTest, AnEndlessStripKeepsItsItemsInOrderAroundTheMiddle) {
             for (int i = 1; i < 6; ++i) EXPECT_NEAR(ahead(i) - ahead(i - 1), 100, 0.01f);
         }
         DestroyImmediate(&view.GetGameObject());
+    }
+}
+
+TEST_F(CarouselTest, AScriptCarriesAStripsItemRoundTheWayThatItNamesOrWithNoWayBoth) {
+    auto& view = ViewOf<LoopScrollView>(6, 100);
+    SetGlobal("view", view);
+    Step();
+    const struct {
+        float middleOnItem;
+        int delta;
+        const char* first;
+    } steps[] = {{0, -1, "0"}, {0, 1, "5"}, {3, 1, "5"}, {3, -1, "0"}, {0, 0, "5"}, {3, 0, "0"}};
+    for (const auto& [middleOnItem, delta, first] : steps) {
+        view.content->SetAnchoredPosition({-50 - 100 * middleOnItem, 0});
+        RunLua(fmt::format("view:UpdateLoop(VantroEngine.Vector2({}, 0))", delta));
+        EXPECT_EQ(view.content->GetChild(0).Name(), first) << "on item " << middleOnItem << " by " << delta;
     }
 }
 

@@ -85,6 +85,13 @@ TEST_F(WidgetControlsTest, PicturesStandInTheirPlacesAndTheirImagesAreReused) {
     EXPECT_EQ(text.GetTransform().ChildCount(), 2);
     EXPECT_TRUE(images[0]->IsEnabled());
     EXPECT_FALSE(images[1]->IsEnabled());
+
+    Service<LinkImageText::SpriteSource>().funLoadSprite = [](const std::string& name) {
+        return LoadResource<Sprite>("UI/Icons/" + name);
+    };
+    text.SetText("<quad name=Heart size=30 width=1 />");
+    Step();
+    EXPECT_EQ(images[0]->GetSprite(), RequireResource<Sprite>("UI/Icons/Heart"));
 }
 
 }  // namespace

@@ -109,6 +109,25 @@ TEST_F(PageViewTest, ASecondFingerOrADeafGraphicHoldsItAndLosingTheFocusLetsGo) 
     EXPECT_EQ(Centered(pager), "1");
 }
 
+TEST_F(PageViewTest, ADragMayBeConfinedToTheViewAndTheWheelNeverMovesIt) {
+    PageView& pager = Pager(3);
+    const Vector2 home = pager.content->AnchoredPosition();
+    for (const auto& [outside, moved] : {std::pair{true, -100.0f}, {false, -20.0f}}) {
+        pager.dragEnableOutSide = outside;
+        Drag(middle, middle - Vector2(20, 0), 1);
+        Move(middle + Vector2(-100, 350));
+        EXPECT_FLOAT_EQ((pager.content->AnchoredPosition() - home).x, moved) << outside;
+        Step(30);
+        Up(middle);
+        Step(60);
+    }
+
+    PointerEventData wheel;
+    wheel.scrollDelta = {0, 1};
+    SendPointerEvent(&pager.GetGameObject(), &ScrollHandler::OnScroll, wheel);
+    EXPECT_EQ(Centered(pager), "0");
+}
+
 TEST_F(PageViewTest, DotsTurnThePageAndALayoutStartsOverWithOneRowOfThem) {
     PageView& pager = Pager(3);
     Tap({250 + 44, 100});
@@ -149,6 +168,18 @@ TEST_F(PageViewTest, ANestedViewKeepsItsOwnDragsAndHandsOverThoseAcrossIt) {
     Turn({-190, 20}, 15);
     EXPECT_EQ(list.content->AnchoredPosition(), scrolled);
     EXPECT_EQ(Centered(pager), "1");
+}
+
+TEST_F(PageViewTest, ALayoutBringsANestedViewsContentBackOnlyIfItRebuilds) {
+    auto& list = ViewOf<ScrollRect2HV>(5, 100, 1);
+    list.movementType = MovementType::Clamped;
+    for (const bool isRebuild : {false, true}) {
+        list.isRebuild = isRebuild;
+        list.content->SetAnchoredPosition({0, 900});
+        list.GetRectTransform().SetSizeDelta(list.GetRectTransform().SizeDelta() + 10.0f);
+        Service<RebuildCycle>().Run();
+        EXPECT_EQ(list.content->AnchoredPosition().y != 900, isRebuild);
+    }
 }
 
 }  // namespace

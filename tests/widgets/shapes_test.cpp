@@ -40,6 +40,31 @@ TEST_F(ShapesTest, ARoundedImageIsAFanWhoseCornersCanEachBeSharp) {
     EXPECT_THAT(mesh.GetBounds().Size(), IsNear(Vector3(400, 200, 0), 0.001f));
 }
 
+using ShapePictureTest = DrawingTest;
+
+TEST_F(ShapePictureTest, ARoundedImagesRimShowsHowMuchOfEachPixelItCoversAtAnyScale) {
+    constexpr float half = 12, radius = 10;  // Pixels.
+    auto& image = Spawn<RoundedImage>("Shape", &Spawn<Canvas>("Canvas").GetTransform());
+    image.enableLeftBottom = false;
+    image.cornerVertexCount = 16;
+    for (const float scale : {1.0f, 0.1f, -4.0f}) {
+        image.GetTransform().SetLocalScale({scale, std::abs(scale), 1});
+        image.roundEdges = radius / std::abs(scale) / 100;
+        image.SetSize(Vector2(2 * half / std::abs(scale)));
+        const Bitmap picture = Draw();
+        for (int y = 0; y < screenSide; ++y) {
+            for (int x = 0; x < screenSide; ++x) {
+                const Vector2 at = Vector2(x, y) + 0.5f - screenSide / 2.0f;
+                const Vector2 beyond = glm::abs(at) - (half - radius);
+                const bool sharp = at.x * scale < 0 && at.y < 0;
+                const float reach = sharp ? std::max(beyond.x, beyond.y) : glm::length(glm::max(beyond, 0.0f));
+                ASSERT_NEAR(picture.At(x, y).r, 255 * Clamp01(radius + 0.5f - reach), 20)
+                    << x << ", " << y << " at " << scale;
+            }
+        }
+    }
+}
+
 TEST_F(ShapesTest, AnExtendedImageLeavesItsMarginBlankIfThereIsRoom) {
     auto& image = Element<ExtendImage>();
     image.SetSprite(Create<Sprite>(*Create<Texture2D>(8, 2)));
@@ -71,6 +96,8 @@ TEST_F(ShapesTest, GradientsColourTheCorners) {
         {"Gradient", "e.transform.sizeDelta = V.Vector2(10, 0)", black, black},
         {"Gradient", "e.enabled = false", red, red},
         {"Gradient2HV", "", black, red},
+        {"Gradient2HV", "g = V.ColorGradient() g.keys = {V.GradientKey(0, V.Color(0, 0, 1, 1))} e.EffectGradient = g",
+         black, black},
         {"Gradient2HV", "e.BlendMode = Blend.Add", red, Color::white},
         {"Gradient2HV", "e.BlendMode, e.GradientType, e.Offset = Blend.Override, GradientType.Vertical, 0.5", grey,
          black},

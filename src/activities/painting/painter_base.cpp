@@ -46,7 +46,8 @@ void PainterBase::SetPenBlend() {
 }
 
 void PainterBase::PrimeCanvas() const {
-    isShowSource&& source_ ? Blit(*source_, *canvas_) : ResetCanvas();
+    if (isShowSource && source_) return Blit(*source_, *canvas_);
+    ResetCanvas();
 }
 
 void PainterBase::ResetCanvas(RenderTexture* target) const {

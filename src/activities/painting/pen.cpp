@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "activities/painting/canvas_space.h"
+
 namespace vantro {
 namespace {
 
@@ -70,7 +72,7 @@ void Pen::DrawStamp(Immediate& target, Vector2 center) const {
 }
 
 Vector2 Pen::StampSize() const {
-    return Vector2(shape->Width(), shape->Height()) * scale;
+    return SizeOf(*shape) * scale;
 }
 
 bool Pen::Reaches(const Rect& mark) const {

@@ -17,7 +17,7 @@ constexpr float penCutoff = 0.01f;
 
 void Describe(Description<RenderTexturePainter::PaintType>& type) {
     using enum RenderTexturePainter::PaintType;
-    type.Name("RenderTexturePainter.PaintType");
+    type.Name("RenderTexturePainter.PaintType").Open();
     type.Enumerators(
         {{"Scribble", Scribble}, {"DrawLine", DrawLine}, {"DrawColorfulLine", DrawColorfulLine}, {"None", None}});
 }

@@ -15,11 +15,6 @@ constexpr float throwReach = 2;       // Times the way dragged.
 constexpr float restingDelta = 5;     // Pixels a frame.
 constexpr float shrinkSpan = 4;       // The item lengths from the centre at which an item has shrunk to nothing.
 
-std::optional<int> NumberOf(const RectTransform* item) {
-    const auto* numbered = item->GetGameObject().GetComponent<CenterViewItem>();
-    return numbered ? std::optional(numbered->index) : std::nullopt;
-}
-
 // From back to front.
 void Stack(const std::vector<RectTransform*>& items) {
     int place = 0;
@@ -42,7 +37,7 @@ void CenterViewItem::Describe(Description<CenterViewItem>& type) {
 void CenterViewItem::OnPointerClick(PointerEventData&) {
     auto* view = GetGameObject().GetComponentInParent<CenterView>();
     if (!view || !view->CenterItem() || SeveralFingersAreDown()) return;
-    if (NumberOf(view->CenterItem()) == index) {
+    if (NumberOf<CenterViewItem>(view->CenterItem()) == index) {
         view->onSelect.Raise();
     } else if (clickToCenter) {
         view->GotoPage(index, true);
@@ -65,9 +60,7 @@ void CenterView::Describe(Description<CenterView>& type) {
 }
 
 RectTransform* CenterView::FindItemByIndex(int index) const {
-    const std::vector<RectTransform*> items = ItemsOf(*this);
-    const auto item = std::ranges::find(items, std::optional(index), NumberOf);
-    return item != items.end() ? *item : nullptr;
+    return FindItem<CenterViewItem>(*this, index);
 }
 
 void CenterView::GotoPage(int pageIndex, bool anim) {
@@ -97,8 +90,9 @@ void CenterView::OnEndDrag(PointerEventData& event) {
 
 RectTransform& CenterView::NumberItems(std::vector<RectTransform*> items) {
     // Those numbered before now stand in drawing order. They get their own order back, and new ones follow them.
-    std::ranges::stable_sort(
-        items, {}, [](const RectTransform* item) { return NumberOf(item).value_or(std::numeric_limits<int>::max()); });
+    std::ranges::stable_sort(items, {}, [](const RectTransform* item) {
+        return NumberOf<CenterViewItem>(item).value_or(std::numeric_limits<int>::max());
+    });
     int index = 0;
     for (const RectTransform* item : items) {
         auto& numbered = item->GetGameObject().GetOrAddComponent<CenterViewItem>();
@@ -140,7 +134,7 @@ void CenterView::AimAtNearestItem(int axis) {
 
     goal_[axis] = -nearest->AnchoredPosition()[axis];
     if (!isAnother && std::abs((goal_ - content->AnchoredPosition())[axis]) <= arrivalDistance) return;
-    page_ = NumberOf(nearest).value_or(page_);
+    page_ = NumberOf<CenterViewItem>(nearest).value_or(page_);
     AnnouncePage();
 }
 

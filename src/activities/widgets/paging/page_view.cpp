@@ -9,11 +9,6 @@ namespace {
 
 constexpr float shortestFlick = 50;  // Pixels.
 
-std::optional<int> NumberOf(const RectTransform* page) {
-    const auto* item = page->GetGameObject().GetComponent<PageItem>();
-    return item ? std::optional(item->index) : std::nullopt;
-}
-
 }  // namespace
 
 void PageItem::Describe(Description<PageItem>& type) {
@@ -39,7 +34,7 @@ void PageView::Describe(Description<PageView>& type) {
 
 int PageView::CurrentPage() const {
     const std::vector<RectTransform*> pages = ItemsOf(*this);
-    return page_ < std::ssize(pages) ? NumberOf(pages[page_]).value_or(page_) : page_;
+    return page_ < std::ssize(pages) ? NumberOf<PageItem>(pages[page_]).value_or(page_) : page_;
 }
 
 void PageView::GotoPage(int pageIndex, bool anim) {
@@ -47,10 +42,7 @@ void PageView::GotoPage(int pageIndex, bool anim) {
     if (pageIndex == page_) return;
     page_ = std::clamp(pageIndex, 0, lastPage_);
     if (isLoop && page_ != pageIndex) page_ = lastPage_ - page_;
-
-    const std::vector<RectTransform*> pages = ItemsOf(*this);
-    const auto page = std::ranges::find(pages, std::optional(page_), NumberOf);
-    if (page != pages.end()) TurnTo(**page, anim);
+    if (const RectTransform* page = FindItem<PageItem>(*this, page_)) TurnTo(*page, anim);
 }
 
 void PageView::OnBeginDrag(PointerEventData& event) {

@@ -1,6 +1,7 @@
 // What the pager, the carousel and the endless strip do alike with their content's children.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,21 @@ constexpr float ReadingDirection(int axis) {
 
 // The content's children that are UI rectangles, in order.
 std::vector<RectTransform*> ItemsOf(const ScrollView& view);
+
+// The number that the item's component of that kind gives it.
+template <class Numbered>
+std::optional<int> NumberOf(const RectTransform* item) {
+    const auto* numbered = item->GetGameObject().GetComponent<Numbered>();
+    return numbered ? std::optional(numbered->index) : std::nullopt;
+}
+
+// The first item with that number.
+template <class Numbered>
+RectTransform* FindItem(const ScrollView& view, int number) {
+    const std::vector<RectTransform*> items = ItemsOf(view);
+    const auto item = std::ranges::find(items, std::optional(number), NumberOf<Numbered>);
+    return item != items.end() ? *item : nullptr;
+}
 
 // A layout group places the items once. Left on, it would undo each change of their order.
 void DisableLayoutGroup(const ScrollView& view);

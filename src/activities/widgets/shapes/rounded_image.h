@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/graphics/texture.h"
+#include "engine/ui/canvas/smooth_rim.h"
 #include "engine/ui/graphic/graphic.h"
 
 namespace vantro {
 
-class RoundedImage : public Graphic {
+class RoundedImage : public Graphic, public SmoothedFan {
 public:
     static constexpr int mostCornerVertices = 1000;
 

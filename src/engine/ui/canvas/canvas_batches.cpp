@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/graphics/mesh.h"
+#include "engine/ui/canvas/smooth_rim.h"
 #include "engine/ui/graphic/graphic.h"
 
 namespace vantro {
@@ -33,16 +34,24 @@ std::vector<Pieces> Group(const Pieces& pieces) {
     return groups;
 }
 
+void PlaceInPixels(const CanvasPiece& piece, UiMesh& mesh) {
+    mesh = piece.graphic->GetRenderer().GetMesh();
+    for (UiVertex& vertex : mesh.vertices) vertex.position = MultiplyPoint(piece.toPixels, vertex.position);
+    // The stencil buffer knows no partly covered pixels.
+    if (piece.state.writesColor && dynamic_cast<const SmoothedFan*>(piece.graphic.Get())) SmoothRim(mesh);
+}
+
 void Merge(const Pieces& pieces, Mesh& merged) {
     std::vector<Vector3> positions;
     std::vector<Vector2> uvs;
     std::vector<Color> colors;
     std::vector<int> indices;
+    UiMesh mesh;
     for (const CanvasPiece& piece : pieces) {
-        const UiMesh& mesh = piece.graphic->GetRenderer().GetMesh();
+        PlaceInPixels(piece, mesh);
         for (uint32_t index : mesh.indices) indices.push_back(static_cast<int>(positions.size() + index));
         for (const UiVertex& vertex : mesh.vertices) {
-            positions.push_back(MultiplyPoint(piece.toPixels, vertex.position));
+            positions.push_back(vertex.position);
             uvs.push_back(vertex.uv);
             colors.push_back(ToColor(vertex.color) * piece.tint);
         }

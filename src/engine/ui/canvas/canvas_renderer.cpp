@@ -1,5 +1,8 @@
 #include "engine/ui/canvas/canvas_renderer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/graphics/mesh.h"
 
 namespace vantro {
@@ -13,16 +16,18 @@ void CanvasRenderer::SetMesh(UiMesh mesh) {
 }
 
 void CanvasRenderer::SetMesh(const Mesh* mesh) {
-    UiMesh copy;
-    if (mesh && mesh->IsDrawable()) {
-        const size_t count = mesh->Vertices().size();
-        for (size_t i = 0; i < count; ++i) {
-            const Color color = mesh->Colors().size() == count ? mesh->Colors()[i] : Color::white;
-            const Vector2 uv = mesh->Uvs().size() == count ? mesh->Uvs()[i] : Vector2(0);
-            copy.vertices.push_back({mesh->Vertices()[i], ToColor32(color), uv});
-        }
-        copy.indices.assign(mesh->Triangles().begin(), mesh->Triangles().end());
+    if (!mesh || !mesh->IsDrawable()) return SetMesh(UiMesh());
+
+    // Into the arrays that it has, so that a mesh which is handed over in every frame allocates nothing.
+    UiMesh copy = std::exchange(mesh_, {});
+    copy.Clear();
+    const size_t count = mesh->Vertices().size();
+    for (size_t i = 0; i < count; ++i) {
+        const Color color = mesh->Colors().size() == count ? mesh->Colors()[i] : Color::white;
+        const Vector2 uv = mesh->Uvs().size() == count ? mesh->Uvs()[i] : Vector2(0);
+        copy.vertices.push_back({mesh->Vertices()[i], ToColor32(color), uv});
     }
+    copy.indices.assign(mesh->Triangles().begin(), mesh->Triangles().end());
     SetMesh(std::move(copy));
 }
 
