@@ -24,4 +24,17 @@ struct Comparison {
     double target;
 };
 
+// For a promise to the player, which holds on any machine or not at all: the benchmark's time, or one of its counters,
+// as a share of what it may take.
+struct Budget {
+    Budget(std::string subjectName, double mostMilliseconds) : Budget(std::move(subjectName), mostMilliseconds, "ms") {}
+    Budget(std::string subjectName, double most, std::string counterName);
+
+    static std::vector<Budget>& All();
+
+    std::string subject;
+    double limit;
+    std::string unit;
+};
+
 }  // namespace vantro
