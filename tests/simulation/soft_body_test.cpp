@@ -32,6 +32,18 @@ TEST_F(SoftBodyTest, AStepAllocatesNothing) {
     EXPECT_EQ(allocationCount, before);
 }
 
+TEST_F(SoftBodyTest, ABodyThatFliesApartStartsOver) {
+    for (SlimeTunables wild : {SlimeTunables{.velocityDecay = -50}, {.stretchFactor = 3}, {.physicsSpeed = 1e30f}}) {
+        wild.applyInitialForces = true;
+        tunables = wild;
+        Build({9, 9});
+        for (int i = 0; i < 100; ++i) {
+            Step();
+            for (const Vector3& position : body.meshPointPos) ASSERT_LT(glm::length(position), 1e7f);
+        }
+    }
+}
+
 TEST_F(SoftBodyTest, AnUnusableGridIsRefusedAndTheBodyKept) {
     Build({9, 7});
     for (const int count : {1, 0, -4, 100'000}) {

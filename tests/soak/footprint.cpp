@@ -13,7 +13,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();  // NOLINT: the san
 namespace vantro {
 namespace {
 
-constexpr Footprint allowance{.objects = 400, .luaKilobytes = 400, .heapMegabytes = 60};
+// With every shelf's cells made and every shader compiled, the app holds about 1100 objects, 200 kB and 80 MB more.
+constexpr Footprint allowance{.objects = 1300, .luaKilobytes = 400, .heapMegabytes = 120};
 constexpr int objectsPerSlime = 3;  // The object of its element, the transform and the element.
 
 int64_t HeapBytes() {
@@ -36,7 +37,7 @@ int64_t CountDecorationObjects() {
 }  // namespace
 
 Footprint Footprint::Of() {
-    RunLua("collectgarbage() collectgarbage()");
+    RunLua("jit.flush() collectgarbage() collectgarbage()");
     ObjectStore& store = Service<ObjectStore>();
     store.Collect();
     return {.objects = static_cast<int64_t>(store.Count(TypeOf<Object>())) - CountDecorationObjects(),

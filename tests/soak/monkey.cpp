@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/error.h"
 #include "engine/input/input.h"
 #include "gift_links.h"
 #include "pick.h"
@@ -18,6 +19,12 @@ constexpr int mostStepsHome = 60;
 constexpr int settleFrames = 8;
 constexpr size_t trailLength = 30;
 
+// The shelves' many cells must not crowd out the few buttons that lead on.
+float AppealOf(const Control& control) {
+    if (control.IsWayBack()) return 0.1f;
+    return control.name.ends_with("Button") ? 4 : 1;
+}
+
 }  // namespace
 
 void Monkey::Act() {
@@ -28,7 +35,7 @@ void Monkey::Act() {
     };
     static constexpr Habit habits[] = {
         {150, "tap", &Monkey::TapControl},
-        {30, "two taps", &Monkey::TapTwoControls},
+        {50, "several taps", &Monkey::TapSeveralControls},
         {15, "hammer", &Monkey::HammerControl},
         {15, "stray tap", &Monkey::TapAnywhere},
         {20, "swipe", &Monkey::Swipe},
@@ -77,15 +84,17 @@ void Monkey::TapControl() {
     Tap(ChooseTarget());
 }
 
-// Both fingers are down before either control has acted.
-void Monkey::TapTwoControls() {
-    const Vector2 points[] = {ChooseTarget(), ChooseTarget()};
-    for (const int id : {0, 1}) app_->Touch(id, Action::Down, points[id]);
+// All fingers are down before any control has acted, and often they lift in one frame.
+void Monkey::TapSeveralControls() {
+    std::vector<Vector2> points(random_.Range(2, 5));
+    for (int id = 0; Vector2& point : points) app_->Touch(id++, Action::Down, point = ChooseTarget());
     app_.Step();
-    app_->Touch(0, Action::Up, points[0]);
-    app_.Step(Pick<int>(random_, {0, 0, 1, 2, 5}));
-    app_->Touch(1, Action::Up, points[1]);
-    app_.Step();
+    const int gap = Pick<int>(random_, {0, 0, 0, 1, 2, 4});
+    for (int id = 0; const Vector2& point : points) {
+        app_->Touch(id++, Action::Up, point);
+        app_.Step(gap);
+    }
+    app_.Step(random_.Range(1, 15));
 }
 
 void Monkey::HammerControl() {
@@ -182,7 +191,7 @@ Vector2 Monkey::ChooseTarget() {
     const Control* chosen = nullptr;
     float total = 0;
     for (const Control& control : controls) {
-        const float weight = (control.IsWayBack() ? 0.1f : 1) / std::sqrt(1.0f + taps_[control.name]);
+        const float weight = AppealOf(control) / std::sqrt(1.0f + taps_[control.name]);
         if (random_.Range(0.0f, total += weight) <= weight) chosen = &control;
     }
     if (!chosen) return AnyPoint();

@@ -29,7 +29,7 @@ public:
 
 private:
     void TapControl();
-    void TapTwoControls();
+    void TapSeveralControls();
     void HammerControl();
     void TapAnywhere();
     void Swipe();

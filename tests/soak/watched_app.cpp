@@ -1,9 +1,12 @@
 #include "watched_app.h"
 
 
+#include <algorithm>
+
 #include "core/util/storage_paths.h"
 #include "engine/io/files.h"
 #include "slime/hosts/slimer.h"
+#include "slime/records/slime_storage.h"
 
 namespace vantro {
 namespace {
@@ -11,6 +14,11 @@ namespace {
 constexpr int framesPerDrawing = 250;
 constexpr int mostFramesLaunching = 600;
 constexpr int mostFramesBusy = 30;
+constexpr int mostFramesMismatched = 6;
+
+// Each panel with its slime.
+constexpr std::pair<const char*, const char*> activities[] = {
+    {"ColorizePanel", "__colorize"}, {"GuessPanel", "__guess"}, {"MonsterPanel", "__monster"}};
 
 // By the object that appears.
 constexpr std::pair<const char*, const char*> screens[] = {
@@ -44,6 +52,7 @@ void WatchedApp::Restart(std::chrono::seconds later, std::string link) {
     });
     Service<Clock>().startUtc = now_;
     framesLaunching_ = 0;
+    screensShown_.clear();
     ++starts_;
 }
 
@@ -74,6 +83,21 @@ void WatchedApp::CheckFrame() {
         RequireFinite(slime.mesh->Uvs(), "texture coordinates");
     }
     NoteScreens();
+    framesMismatched_ = ScreensFitTheSlime() ? 0 : framesMismatched_ + 1;
+    if (framesMismatched_ > mostFramesMismatched) {
+        throw Error("{} is shown under {}", slime.SlimeName(), fmt::join(screensShown_, ", "));
+    }
+}
+
+// A gift may lie over anything. Otherwise one activity at most is open, with its own slime.
+bool WatchedApp::ScreensFitTheSlime() const {
+    if (screensShown_.contains("GiftRecievePanel")) return true;
+    const std::string name = Slimer::Instance()->SlimeName();
+    if (screensShown_.contains("MakePanel")) {
+        return std::ranges::none_of(activities, [&](const auto& one) { return screensShown_.contains(one.first); });
+    }
+    return std::ranges::all_of(
+        activities, [&](const auto& one) { return screensShown_.contains(one.first) == (name == one.second); });
 }
 
 void WatchedApp::NoteScreens() {
@@ -94,6 +118,7 @@ void WatchedApp::NoteScreens() {
 
 void WatchedApp::AuditSlimes() {
     slimes_.Audit();
+    if (screensShown_.contains("DeleteDialog")) slimes_.NoteAskedAbout(Slimer::Instance()->SlimeName());
 }
 
 void WatchedApp::CheckAtRest() {
@@ -104,13 +129,17 @@ void WatchedApp::CheckAtRest() {
     Require(slime.isPlaying && slime.GetRenderer()->IsEnabled(), "it is shown");
     Require(slime.GetTransform().Position() == Vector3(0), "it lies in the middle");
     Require(!slime.Bowl->IsActiveSelf(), "the bowl is put away");
-    Require(std::ssize(slime.children) <= slime.childCount, "it has only its own decorations");
+    Require(!slime.isCreateActive, "it is not being made");
+    const SlimeData record = SlimeStorage::GetSlimeData(name).value();
+    Require(std::ssize(slime.children) <= record.childCount, "it has only its own decorations");
+    Require(slime.velocityDecay == record.velocityDecay && slime.stretchFactor == record.stretchFactor &&
+                slime.fingerRadius == record.fingerRadius && slime.tightnessFactor == record.tightnessFactor,
+            "it feels as it was saved");
 
     slimes_.Audit();
     slimes_.CheckCollection();
     latest_ = Footprint::Of();
     if (!first_) first_ = latest_;
-    if (getenv("FOOT")) fmt::print("{} start {} own {} {} {}\n", frames_, starts_, slimes_.Count(), latest_.ToText(), name.substr(0, 9));
     latest_.CheckGrowth(*first_, slimes_.Count());
 }
 

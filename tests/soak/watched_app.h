@@ -39,6 +39,7 @@ public:
 private:
     void CheckFrame();
     void NoteScreens();
+    bool ScreensFitTheSlime() const;
 
     Options options_;
     std::optional<Harness> app_;
@@ -47,6 +48,7 @@ private:
     int starts_ = 0;
     int framesLaunching_ = 0;
     int framesBusy_ = 0;
+    int framesMismatched_ = 0;
     Clock::DateTime now_{std::chrono::years(56)};  // Fixed, so that a seed gives the same run on any day.
 
     SlimeLedger slimes_;

@@ -13,6 +13,7 @@ constexpr float rushDecay = 0.3f;
 
 constexpr float healingRate = 0.02f;  // At full speed, the share of a dent that fills in each step.
 constexpr float depthLimit = 6;
+constexpr float farthestOnAverage = 1e4f;  // A sheet is some ten units across.
 
 // Fingers take hold anew in every step. Only the border and sticky bubbles stay pinned.
 void ReleasePins(SoftBody& body) {
@@ -50,6 +51,15 @@ void RelaxSprings(SoftBody& body, const SlimeTunables& tunables) {
     body.springs.Relax(body.meshPointPos, body.vecData, stiffness, 2 - tunables.tightnessFactor);
 }
 
+// The tunables come from scripts and from strangers' gifts, and with some the body gains energy in every step.
+void RecoverIfFlownApart(SoftBody& body) {
+    Vector3 reach;
+    for (const Vector3& position : body.meshPointPos) reach += glm::abs(position);
+    if (reach.x + reach.y + reach.z <= farthestOnAverage * static_cast<float>(body.meshPointPos.size())) return;
+    body.meshPointPos = body.prevPos = body.origPos;
+    for (VectorData& vertex : body.vecData) vertex.velocity = {};
+}
+
 }  // namespace
 
 StepEvents Step(SoftBody& body, const SlimeTunables& tunables, const StepInput& input, Random& random) {
@@ -62,6 +72,7 @@ StepEvents Step(SoftBody& body, const SlimeTunables& tunables, const StepInput& 
 
     Integrate(body, tunables);
     RelaxSprings(body, tunables);
+    RecoverIfFlownApart(body);
 
     UpdateNormals(body);
     events.uvsChanged = Refract(body, tunables.refractionLevel);
