@@ -37,8 +37,8 @@ public:
         for (const Budget& budget : Budget::All()) {
             if (!figures_.contains(budget.subject)) continue;
             const double taken = figures_.at(budget.subject).at(budget.unit);
-            fmt::print("{0:7.2f}  {1} : its budget  ({2:.1f} of {3:.1f} {4}: {5})\n", taken / budget.limit, budget.subject,
-                       taken, budget.limit, budget.unit, taken <= budget.limit ? "met" : "MISSED");
+            fmt::print("{0:7.2f}  {1} : its budget  ({2:.1f} of {3:.1f} {4}: {5})\n", taken / budget.limit,
+                       budget.subject, taken, budget.limit, budget.unit, taken <= budget.limit ? "met" : "MISSED");
         }
     }
 

@@ -67,7 +67,8 @@ void LaterStart(benchmark::State& state) {
     AddDrag(requests, 2);
     requests.resize(requests.size() - 2);
     requests.push_back({{"op", "screenshot"}, {"path", data / "slime.png"}});
-    requests.push_back(Lua("return VantroEngine.GameObject.Find('/Slime'):GetComponent('SlimerStatus').isFingerActive"));
+    requests.push_back(
+        Lua("return VantroEngine.GameObject.Find('/Slime'):GetComponent('SlimerStatus').isFingerActive"));
 
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

@@ -29,7 +29,8 @@ int64_t HeapBytes() {
 int64_t CountDecorationObjects() {
     int64_t count = 0;
     for (const Transform* decoration : Slimer::Instance()->SlimeChildren->GetTransform().Children()) {
-        for (const GameObject* part : decoration->GetGameObject().Subtree()) count += 1 + std::ssize(part->Components());
+        for (const GameObject* part : decoration->GetGameObject().Subtree())
+            count += 1 + std::ssize(part->Components());
     }
     return count;
 }

@@ -34,20 +34,13 @@ void Monkey::Act() {
         void (Monkey::*act)();
     };
     static constexpr Habit habits[] = {
-        {150, "tap", &Monkey::TapControl},
-        {50, "several taps", &Monkey::TapSeveralControls},
-        {15, "hammer", &Monkey::HammerControl},
-        {15, "stray tap", &Monkey::TapAnywhere},
-        {20, "swipe", &Monkey::Swipe},
-        {20, "rest or lift a finger", &Monkey::RestOrLiftFinger},
-        {12, "knead", &Monkey::Knead},
-        {12, "type", &Monkey::Type},
-        {6, "shake", &Monkey::Shake},
-        {6, "look away", &Monkey::LookAway},
-        {6, "resize", &Monkey::Resize},
-        {8, "wait", &Monkey::Wait},
-        {14, "link", &Monkey::OpenLink},
-        {6, "go home", &Monkey::GoHome},
+        {150, "tap", &Monkey::TapControl},      {50, "several taps", &Monkey::TapSeveralControls},
+        {15, "hammer", &Monkey::HammerControl}, {15, "stray tap", &Monkey::TapAnywhere},
+        {20, "swipe", &Monkey::Swipe},          {20, "rest or lift a finger", &Monkey::RestOrLiftFinger},
+        {12, "knead", &Monkey::Knead},          {12, "type", &Monkey::Type},
+        {6, "shake", &Monkey::Shake},           {6, "look away", &Monkey::LookAway},
+        {6, "resize", &Monkey::Resize},         {8, "wait", &Monkey::Wait},
+        {14, "link", &Monkey::OpenLink},        {6, "go home", &Monkey::GoHome},
         {1, "restart", &Monkey::Restart},
     };
     if (IsShown("ProgressBar") && OneIn(random_, 2)) return StirPatiently();
@@ -87,7 +80,7 @@ void Monkey::TapControl() {
 // All fingers are down before any control has acted, and often they lift in one frame.
 void Monkey::TapSeveralControls() {
     std::vector<Vector2> points(random_.Range(2, 5));
-    for (int id = 0; Vector2& point : points) app_->Touch(id++, Action::Down, point = ChooseTarget());
+    for (int id = 0; Vector2 & point : points) app_->Touch(id++, Action::Down, point = ChooseTarget());
     app_.Step();
     const int gap = Pick<int>(random_, {0, 0, 0, 1, 2, 4});
     for (int id = 0; const Vector2& point : points) {
@@ -166,7 +159,8 @@ void Monkey::LookAway() {
 
 // A window may be dragged to any size on the way to one that can be played in.
 void Monkey::Resize() {
-    Service<Screen>() = {random_.Range(1, Pick<int>(random_, {4, 700})), random_.Range(1, Pick<int>(random_, {4, 700}))};
+    Service<Screen>() = {random_.Range(1, Pick<int>(random_, {4, 700})),
+                         random_.Range(1, Pick<int>(random_, {4, 700}))};
     app_.Step(random_.Range(0, 4));
     Service<Screen>() = Pick<Screen>(random_, {{270, 480}, {180, 400}, {384, 512}, {480, 270}, {300, 300}});
     app_.Step();

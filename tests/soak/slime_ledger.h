@@ -1,5 +1,5 @@
-// The soak's own account of the player's slimes. One that was saved stays as it is, on disk and in the collection, until
-// the player is asked about deleting it. Whatever is amiss raises an `Error`.
+// The soak's own account of the player's slimes. One that was saved stays as it is, on disk and in the collection,
+// until the player is asked about deleting it. Whatever is amiss raises an `Error`.
 #pragma once
 
 #include <map>
@@ -10,7 +10,6 @@ namespace vantro {
 
 class SlimeLedger {
 public:
-
     void NoteAskedAbout(const std::string& name) { askedAbout_.insert(name); }
     // Compares the account with the disk and brings it up to date.
     void Audit();

@@ -1,6 +1,5 @@
 #include "watched_app.h"
 
-
 #include <algorithm>
 
 #include "core/util/storage_paths.h"
@@ -22,7 +21,7 @@ constexpr std::pair<const char*, const char*> activities[] = {
 
 // By the object that appears.
 constexpr std::pair<const char*, const char*> screens[] = {
-    {"DonePanel", "pictures finished"},    {"GuessCorrectPanel", "guesses revealed"},
+    {"DonePanel", "pictures finished"},      {"GuessCorrectPanel", "guesses revealed"},
     {"GuessWrongPanel", "guesses revealed"}, {"MonsterPanel", "monsters met"},
     {"GiftErrorNotice", "gifts refused"},
 };
