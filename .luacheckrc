@@ -10,7 +10,7 @@ read_globals = {
     "typeof", "UpdateBeat", "LateUpdateBeat", "FixedUpdateBeat",
     "Class", "Thread", math = {fields = {"clamp", "lerp", "round"}},
     "GameUtils", "Messenger", "PoolManager", "SpriteDrag",
-    "EmitterType", "InputUtil", "Particle2DConfig",
+    "AudioManager", "EmitterType", "InputUtil", "Particle2DConfig",
 }
 
 files["content/lua/Comm/Main.lua"] = {globals = {"Main", "OnLevelWasLoaded"}}

@@ -60,5 +60,21 @@ TEST_F(MonsterTest, ItsFaceRidesTheSlimeAndGoesWithIt) {
     StepSeconds(6);
 }
 
+TEST_F(MonsterTest, TheFaceIsNeitherCutOffByAWideScreenNorSunkInADent) {
+    Service<Screen>() = {480, 270};
+    Step();
+    Press("MonsterButton");
+    EXPECT_GT(Locate("Jaw").y, 60);
+
+    const Vector2 mouth = Locate("MonsterMouth(Clone)");
+    Pull(mouth, mouth + Vector2(96, 40), 25);
+    const float face = Service<Scene>().Require("Jaw").GetTransform().Position().z;
+    EXPECT_LT(face, std::ranges::min(Slime().body.meshPointPos, {}, [](Vector3 point) { return point.z; }).z);
+    Release();
+
+    Press("CloseMonsterButton");
+    EXPECT_NEAR(app->ScreenPoint(Vector3(0)).y, 135, 0.5f);
+}
+
 }  // namespace
 }  // namespace vantro

@@ -36,6 +36,8 @@ TEST(SlimeSounds, LoopsHaveNeitherAClickNorAHoleAtTheSeam) {
         const std::vector<int16_t> samples = SamplesOf(name);
         const size_t seam = samples.size();
         ExpectRoomForOthers(samples);
+        // An ordinary drag plays it at a third of its volume.
+        EXPECT_GT(Loudness(samples, 0, seam), 0.07f);
 
         int nearby = 0;
         for (size_t away = 2; away < 40; ++away) {
@@ -47,7 +49,7 @@ TEST(SlimeSounds, LoopsHaveNeitherAClickNorAHoleAtTheSeam) {
 }
 
 TEST(SlimeSounds, TheOthersBeginAndEndInSilence) {
-    for (const char* name : {"Start", "StartSoft", "Stop", "StopSoft", "Bubble", "Pop", "Drip", "Pour"}) {
+    for (const char* name : {"Start", "StartSoft", "Stop", "StopSoft", "Bubble", "Pop", "Drip", "Pour", "Tap"}) {
         SCOPED_TRACE(name);
         const std::vector<int16_t> samples = SamplesOf(name);
         ExpectRoomForOthers(samples);

@@ -18,10 +18,11 @@ constexpr int iconSize = 256;
 constexpr int jpgQuality = 90;
 constexpr int settlingFrames = 330;  // Long enough for bubbles to gather.
 
-// Decorations are shown close up, on a slime of a colour that none of them has.
+// Decorations are shown close up and few enough to be told apart, on a slime of a colour that none of them has.
 constexpr char backdrop[] = "_default";
-constexpr Color backdropColor{0.36f, 0.28f, 0.5f, 1};
-constexpr float closeUp = 2;
+constexpr Color backdropColor{0.2f, 0.17f, 0.36f, 1};
+constexpr float closeUp = 3.5f;
+constexpr int thinning = 4;
 
 std::vector<SlimeElementData> ReadList(const std::string& package, std::string_view name) {
     const std::string path = fmt::format("{}/glimvatraw/Configs/{}.json", package, name);
@@ -51,7 +52,7 @@ SlimeData Showing(const SlimeChildElement& set) {
     record.textureOverrideColor = backdropColor;
     record.childObject = set.childObject;
     record.childMaterials = set.childData;
-    record.childCount = set.childCount;
+    record.childCount = set.childCount / thinning;
     record.childScale = set.childScale * closeUp;
     return record;
 }

@@ -6,7 +6,7 @@ local Vector2 = VantroEngine.Vector2
 local Shelf = Class(Widget)
 
 local cellSize, margin = Vector2(184, 230), 30
-local screenMargin, mostRows = 60, 3
+local screenMargin, mostColumns, mostRows = 60, 5, 3
 
 function Shelf:Awake(gameObject)
     Widget.Awake(self, gameObject)
@@ -27,6 +27,11 @@ end
 
 function Shelf:Show(items, onPick)
     self.items, self.onPick = items, onPick
+    if not self.list.horizontal then
+        -- Rows of about equal length: seven items are four and three.
+        local rows = math.ceil(#items / mostColumns)
+        self.list.lanes = rows > 0 and math.ceil(#items / rows) or 1
+    end
     self:Fit()
     self.list.totalCount = #items
     self.list:RefreshCells()

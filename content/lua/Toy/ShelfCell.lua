@@ -32,7 +32,7 @@ end
 
 -- A long label is made smaller, and then cut short.
 function ShelfCell:FitLabel(text)
-    local label, room = self.label, self.transform.rect.width - 14
+    local label, room = self.label, self.transform.rect.width - 20
     label.text, label.fontSize = text, largestFont
     if label.preferredWidth <= room then return end
     label.fontSize = math.max(smallestFont, math.floor(largestFont * room / label.preferredWidth))

@@ -1,4 +1,4 @@
--- A button gives way under the finger and wobbles back.
+-- A button gives way under the finger with a plop, and wobbles back.
 local Vector3, Ease = VantroEngine.Vector3, VantroEngine.Ease
 
 local Squishy = Class()
@@ -14,6 +14,7 @@ function Squishy:ScaleTo(scale, seconds)
 end
 
 function Squishy:OnPointerDown()
+    AudioManager.Instance:PlaySoundEffect("Audio/Tap")
     self:ScaleTo(Vector3(0.94, 0.88, 1), 0.08)
 end
 

@@ -125,14 +125,17 @@ void main() {
     smoothness = clamp(smoothness, 0.0, 1.0);
     float rough = 1.0 - smoothness;
     // Where the surface turns within a pixel, a sharp reflection would break up into dots. Creases hide it altogether.
-    float blur = 0.018 + 0.4 * rough * rough + 0.6 * length(fwidth(facing));
+    // The floor is well above the steps of the folds' eight bits, which would fray the rims.
+    float blur = max(0.018 + 0.6 * length(fwidth(facing)), 0.032) + 0.4 * rough * rough;
     float open = max(1.0 - smoothstep(0.62, 0.92, valley * min(relief, 1.0)), dome);
     float fresnel = 0.3 * steepness * steepness * (1.0 - dent);
     // The far wall of a dent catches the ceiling in one wide crescent.
     float contour = Panel(vec2(surface.w - 0.2, 0.0), vec2(0.0), 0.075, 0.025 + 0.2 * rough * rough);
     float crescent = 0.65 * contour * smoothstep(0.1, 0.6, wall.y) * beside;
     float shine = (Lamps(facing, blur) + fresnel + crescent) * (0.15 + 0.92 * smoothness) * open;
-    fragColor = vec4(mix(color, keyColor + 0.04, min(shine, 1.0)), 1.0);
+    // Metal tints what it reflects. White over its dark parts would look like dust.
+    vec3 lamp = (keyColor + 0.04) * mix(vec3(1.0), 0.55 + 0.55 * albedo, clamp(_Metallic, 0.0, 1.0));
+    fragColor = vec4(mix(color, lamp, min(shine, 1.0)), 1.0);
 #ifdef COAT
     fragColor.a = paint.a;
 #endif

@@ -81,10 +81,7 @@ Bytes relief(const Recipe& recipe) {
         for (int x = 0; x < terrain.size; ++x) {
             const Vector3 normal = glm::normalize(Vector3(terrain.Height(x - 1, y) - terrain.Height(x + 1, y),
                                                           terrain.Height(x, y - 1) - terrain.Height(x, y + 1), 2));
-            // Rounding up and down like a chessboard gives filtering a ninth bit: sharp highlights show the steps of
-            // eight.
-            const float dither = ((x + y) % 2 ? 0.25f : -0.25f) / 255;
-            const Vector3 texel = normal / 2.0f + 0.5f + Vector3(dither, dither, 0);
+            const Vector3 texel = normal / 2.0f + 0.5f;
             picture.At(x, y) = ToColor32({texel.x, texel.y, texel.z, terrain.crests[y * terrain.size + x]});
         }
     }

@@ -5,6 +5,7 @@
 // "peak" is the loudest sample. With "loop", what runs past the end goes on at the start, so there is no seam. A layer
 // has "count" grains, each with a "pitch" in hertz, a "length" and a "start" in seconds from within the given ranges.
 // A grain's pitch is multiplied by "glide" over its length, and "gain" weighs the layer against the others.
+// "drive" rounds off the loudest grains so that the rest can be heard; 2 makes those about twice as loud.
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "generators/recipe.h"
@@ -78,6 +79,12 @@ void AddLayer(Samples& mix, const Recipe& layer, bool loops, Random& random) {
     }
 }
 
+void Saturate(Samples& mix, float drive) {
+    const auto [lowest, highest] = std::ranges::minmax(mix);
+    if (lowest == highest) return;
+    for (float& sample : mix) sample = std::tanh(drive * sample / std::max(highest, -lowest));
+}
+
 void FadeOut(Samples& mix) {
     const size_t length = std::min(SampleCount(fadeOutSeconds), mix.size());
     for (size_t i = 0; i < length; ++i) mix[mix.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(length);
@@ -90,6 +97,7 @@ Bytes squelch(const Recipe& recipe) {
     const bool loops = recipe.Get("loop", false);
     Random random(recipe.Get("seed", 1U));
     for (const Json& layer : recipe.Get<Json>("layers")) AddLayer(mix, Recipe(layer.dump(), ""), loops, random);
+    if (recipe.Has("drive")) Saturate(mix, recipe.Get<float>("drive"));
     if (!loops) FadeOut(mix);
     return EncodeWav(mix, recipe.Get<float>("peak"));
 }
