@@ -59,7 +59,7 @@ void App::OpenFirstScene() {
     if (scene != launchScene) {
         // No other scene can do without these steps of the launch.
         ReadPackagedConfig().RunToEnd();
-        UnpackPackagedContent().RunToEnd();
+        if (!IsPackageUnpacked()) UnpackPackagedContent().RunToEnd();
     }
     Service<SceneManager>().LoadSceneNow(scene);
 }

@@ -52,6 +52,7 @@ TEST_F(DownloadTest, AGroupReportsOneEndAndAFailedItemFreesItsSlot) {
 }
 
 TEST_F(DownloadTest, OneStartsEachFrameAndTenRunAtMost) {
+    AddSceneObjects(R"({"objects": [{"components": [{"type": "DownloadSingleFiles", "maxLoadingCount": 50}]}]})");
     for (int i = 0; i < 25; ++i) Queue::Instance().LoadAsset({server.Url() + "silent", dataFolder / "never"});
     for (int frame = 1; frame < 15; ++frame) {
         Step();
@@ -63,20 +64,27 @@ TEST_F(DownloadTest, OneStartsEachFrameAndTenRunAtMost) {
 }
 
 TEST_F(DownloadTest, AStreamReportsItsProgressAndHowItEnded) {
-    const std::tuple<const char*, int, float, bool> cases[] = {{"plain", 0, 1, false},  {"endless", 0, 1, false},
-                                                               {"half", 0, 0, true},    {"half", 8, 0.25, true},
-                                                               {"missing", 0, 0, true}, {"silent", 0, 0, true}};
-    for (const auto& [name, sizeHint, lastProgress, fails] : cases) {
+    const std::pair<std::string, bool> cases[] = {
+        {"plain", false}, {"endless", false}, {"missing", true}, {"partial", true}, {"silent", true}};
+    for (const auto& [name, fails] : cases) {
         SCOPED_TRACE(name);
-        Service<DownloadLimits>().stall = fails ? 0.4f : 60;
+        Service<DownloadLimits>().stall = name == "silent" ? 0.05f : 60;
         WriteTextFile(dataFolder / "file", "an older and longer file");
-        SingleStreamingWebRequest request(server.Url() + name, dataFolder / "file", sizeHint);
+        SingleStreamingWebRequest request(server.Url() + name, dataFolder / "file", 0);
         float progress = -1;
         request.OnProgress = [&](float share) { progress = share; };
         WaitFor(request).RunToEnd();
-        EXPECT_EQ(progress, lastProgress);
         EXPECT_EQ(request.IsError(), fails);
         EXPECT_EQ(ReadTextFile(dataFolder / "file") == "body", !fails);
+        EXPECT_TRUE(fails || progress == 1);
+    }
+}
+
+TEST_F(DownloadTest, WithoutAnAnnouncedLengthTheProgressGoesByTheHint) {
+    for (const auto& [sizeHint, progress] : {std::pair(0, 0.0f), std::pair(8, 0.25f)}) {
+        SingleStreamingWebRequest request(server.Url() + "half", dataFolder / "file", sizeHint);
+        while (ReadTextFile(dataFolder / "file") != "bo") ASSERT_TRUE(request.KeepWaiting());
+        EXPECT_EQ(request.Progress(), progress);
     }
 }
 

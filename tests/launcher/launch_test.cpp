@@ -8,11 +8,13 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_file.h"
 #include "launcher/app_prepare.h"
 #include "launcher/launch_scene.h"
 #include "launcher/launcher_test.h"
 #include "launcher/services/global_manager.h"
 #include "sdk/hub/reachability.h"
+#include "support/lua.h"
 #include "support/nginx.h"
 
 namespace vantro {
@@ -120,6 +122,13 @@ TEST_F(LaunchTest, AnUnreadablePackageEndsInAMessageAndCanBeTriedAgain) {
     EXPECT_EQ(RunningEdition(), "script old, record old");
 }
 
+TEST_F(LaunchTest, ATornConfigurationLeavesTheDefaults) {
+    WriteTextFile(work / "package/config.json", R"({"resVersion": 7, "wrap)");
+    Launch();
+    EXPECT_EQ(RunningEdition(), "script old, record old");
+    EXPECT_EQ(Service<Preferences>().GetInt("MiniVersion"), 1);
+}
+
 TEST_F(LaunchTest, IsLaidOutByLanguageAndAspectAndShowsItsPercent) {
     const std::tuple<const char*, int, float> cases[] = {
         {"en", 400, 1}, {"en", 390, 0.75}, {"zh_TW", 420, 0.75}, {"zh_CN", 533, 0.75}};
@@ -150,6 +159,8 @@ TEST_F(AppTest, TheToyItselfIsSoonReadyForAllFingersByEitherWayIn) {
         EXPECT_TRUE(IsShown("Slime"));
         EXPECT_TRUE(Service<Input>().multiTouchEnabled);
     }
+    EXPECT_TRUE(Eval<bool>(R"(Halvork.AssetBundleManager.Instance:GetAssetBundle("glimvat/slime_panels_main.vantro3d")
+                                  :LoadAsset("HomePanel") ~= nil)"));
 }
 
 class PrepareTest : public LauncherTest {
@@ -195,6 +206,21 @@ TEST_F(PrepareTest, CopiesWhatChangedAndLoadsTheScene) {
     options.profile.platform = Platform::Desktop;
     EXPECT_THAT(Prepare("a|2\ndeep/b\n"), IsEmpty());
     EXPECT_FALSE(FileExists(Writable("lua/lua_comm.vantro3d")));
+}
+
+TEST_F(PrepareTest, TellsOfNoNetworkAndShowsItsProgressOnEachDisplay) {
+    Open("prepare");
+    Step();
+    EXPECT_TRUE(IsShown("CheckPop"));
+    AddSceneObjects(R"({"objects": [{"name": "Track",
+        "components": [{"type": "RectTransform", "sizeDelta": [600, 10]}, {"type": "Slider"}],
+        "children": [{"name": "Mask", "components": [{"type": "RectTransform"}]}]}]})");
+    auto& prepare = ComponentOn<AppPrepare>("Prepare");
+    prepare.progressSlider = &ComponentOn<Slider>("/Track");
+    prepare.maskSlider = &ComponentOn<RectTransform>("/Track/Mask");
+    prepare.ExtractProgress(ProgressEnum::CopyLuaCore, 1, 2);
+    EXPECT_FLOAT_EQ(prepare.progressSlider->GetValue(), 0.5f);
+    EXPECT_FLOAT_EQ(prepare.maskSlider->GetRect().width, 300);
 }
 
 TEST_F(PrepareTest, RecordsNothingUnlessEveryCopySucceeded) {

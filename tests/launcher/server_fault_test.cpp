@@ -83,7 +83,9 @@ protected:
     void SetFault(const Fault& fault) {
         const std::lock_guard lock(mutex_);
         fault_ = fault;
-        Service<DownloadLimits>().stall = fault.name.ends_with("stall") ? 0.3f : 60;
+        // Short only where the job is to fail anyway, so a slow machine changes no outcome.
+        Service<DownloadLimits>() = {.stall = fault.name.ends_with("stall") ? 0.3f : 60,
+                                     .probe = fault.name == "a silent probe" ? 0.05f : 60};
     }
 
     // Nothing may change, inside the writable folder or beside it, but that sound zips are kept for the next try.
@@ -136,11 +138,17 @@ TEST_F(ServerFaultTest, AFailedUpdateLeavesTheContentAndItsListAsTheyWere) {
         {"a file named as another's temporary", {{"mainapp.txt", Append("twin" + listed + "twin_" + listed)}}}};
     for (const char* object : {record, "mainapp.txt"}) std::ranges::copy(TransferFaults(object), back_inserter(faults));
     ExpectEachToFail(faults, "updater:UpdateGame('mainapp', -1)", "fail mainapp, complete mainapp");
-    ExpectEachToFail({{"no probe", {{"mainapp.zip.txt", notFound}}}}, "updater:UpdateGame('mainapp', -1)",
-                     "fail mainapp");
+    const Spoil silence = [](HttpResponse& response) { response = {.status = HttpResponse::none, .hang = true}; };
+    ExpectEachToFail(
+        {{"no probe", {{"mainapp.zip.txt", notFound}}}, {"a silent probe", {{"mainapp.zip.txt", silence}}}},
+        "updater:UpdateGame('mainapp', -1)", "fail mainapp");
 
+    TakeLog();
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', -1)"), "complete mainapp");
     EXPECT_THAT(progress, ElementsAre(0.5, 1));
+    std::vector<std::string> started = TakeLog();
+    std::erase_if(started, [](const std::string& line) { return !line.starts_with("DownloadSingleFiles>> start"); });
+    EXPECT_THAT(started, ElementsAre(EndsWith("lua.vantro3d_"), EndsWith("goo.json_"))) << "The last listed first";
     EXPECT_EQ(ReadTextFile(Writable(record)), "new");
 }
 
@@ -230,6 +238,8 @@ TEST_F(ServerFaultTest, ACallbackMayCancelItsOwnJobOrStartAnother) {
 }
 
 TEST_F(ServerFaultTest, SingleFilesComeSideBySideAndStayInsideTheWritableFolder) {
+    Open("home");  // No probe has chosen a server, or a channel.
+    Service<AppConst>().debugMode = true;
     SetFault({"", {{"zoo/cages.vantro3d", [](auto& response) { response.sendOnly = 1; }}}});
     WriteTextFile(Writable("kept"), "kept");
     SetGlobal("wholePath", Writable("whole"));
@@ -241,20 +251,21 @@ TEST_F(ServerFaultTest, SingleFilesComeSideBySideAndStayInsideTheWritableFolder)
         end
         Get("no slash", "zoo.txt", "never")
         Get("one", "zooraw/pen 0.txt", "mine/one")
-        Get("one again", "zooraw/pen 1.txt", "mine/one")
-        Get("zip", "/zoo.zip", wholePath, true)
+        Get("one again", "zooraw/pen 1.txt", "/mine/one")
+        Get("zip", "/zoo.zip", "zip", true)
         Get("cut", "zoo/cages.vantro3d", "kept")
         Get("out", "zooraw/pen 0.txt", "../out")
         Get("up", "../1/zoo.txt", "up")
-        updater:DownloadAFile("zoo", "zoo/zoo", "bare"))");
-    Await([this] { return Eval<int>("#heard") == 6 && FileExists(Writable("bare")); });
+        updater:DownloadAFile("zoo", "zoo/zoo", wholePath))");
+    Await([this] { return Eval<int>("#heard") == 6 && FileExists(Writable("whole")); });
     EXPECT_THAT(Eval<std::vector<std::string>>("heard"),
                 testing::UnorderedElementsAre("one came", "one again came", "zip came", "cut failed", "out failed",
                                               "up failed"));
     EXPECT_EQ(ReadTextFile(Writable("mine/one")), "old");
-    EXPECT_EQ(ReadTextFile(Writable("whole")), ReadTextFile(tree + "/" + root + "zoo.zip"));
+    EXPECT_EQ(ReadTextFile(Writable("zip_")), ReadTextFile(tree + "/" + root + "zoo.zip"));
     EXPECT_EQ(ReadTextFile(Writable("kept")), "kept");
-    EXPECT_THAT(ListFiles(dataFolder.Path()), Not(Contains(testing::AnyOf(EndsWith("_"), "out", "files/never"))));
+    EXPECT_THAT(ListFiles(dataFolder.Path()),
+                Not(Contains(testing::AnyOf("files/kept_", "files/mine/one_", "files/zip", "out", "files/never"))));
 }
 
 TEST_F(ServerFaultTest, RemovingAnAppSparesThePlayersSlimesAndAllElse) {

@@ -1,6 +1,7 @@
 // The services of the whole run, and what the updater has to do with the SDK, on a phone with the stand-in SDK.
 #include <filesystem>
 
+#include "core/lua/app_const.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
@@ -50,14 +51,27 @@ TEST_F(PhoneTest, TheSdkNamesTheServersAndHearsOfTheUpdate) {
     EXPECT_THAT(TakeLog(), Contains("============RemoteConfig Error==============").Times(2));
     std::filesystem::remove(tree + "/android/production/1/zoo.txt");
     EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "fail zoo");
+    for (const std::string& folder : {tree + "/android/production/1/", Writable()})
+        std::filesystem::remove(folder + record);
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', 1)"), "fail mainapp, complete mainapp");
     const std::vector<std::string> calls = sdk::TakeCalls();
-    for (const char* event : {"update_start", "update_completed", "download_completed", "download_fail"}) {
-        EXPECT_THAT(calls, Contains(AllOf(HasSubstr(event), HasSubstr("food_id"), HasSubstr(server.Url()))).Times(1));
+    const std::pair<const char*, int> events[] = {{"update_start", 2},       {"update_completed", 1},
+                                                  {"update_fail", 1},        {"download_start", 2},
+                                                  {"download_completed", 1}, {"download_fail", 1}};
+    for (const auto& [event, times] : events) {
+        EXPECT_THAT(calls,
+                    Contains(AllOf(HasSubstr(event), HasSubstr("food_id"), HasSubstr(server.Url()))).Times(times));
     }
     EXPECT_THAT(calls, Not(Contains(StartsWith("makeToast"))));
 
     // Those lists have none for tests.
     EXPECT_EQ(Run("Halvork.AppConst.DebugMode = true updater:UpdateGame('mainapp', 1)"), "fail mainapp");
+    sdk::Answer("getMainAppDynamicUrls", fmt::format(R"({{"test_urls": [{{"url": "{}"}}]}})", server.Url()));
+    Service<AppConst>().config.testLocalUrl = true;
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', 1)"), "fail mainapp");
+    Service<AppConst>().config.testLocalUrl = false;
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', 1)"), "complete mainapp");
+    EXPECT_THAT(sdk::TakeCalls(), Contains(AllOf(StartsWith("makeToast"), HasSubstr("Download From:" + server.Url()))));
 }
 
 TEST_F(PhoneTest, AResumeOrANewModuleShowsAnInterstitialOnlyPastTheLaunch) {
@@ -108,6 +122,21 @@ TEST_F(ServicesTest, OnlyTheFirstGlobalManagerCountsAndItHearsOfAWindowsReturn) 
         Step(2);
     }
     EXPECT_EQ(resumes, 1);
+}
+
+TEST_F(ServicesTest, AScriptMayWriteTheResumeEvent) {
+    EXPECT_EQ(Eval<std::string>(R"((function()
+        local manager, heard = GlobalManager.Instance, ""
+        local function Say(word) return function() heard = heard .. word end end
+        manager.onAppResume:AddListener(Say("replaced "))
+        manager.onAppResume = Say("set ")
+        manager.onAppResume = manager.onAppResume + Say("added")
+        manager.onAppResume:Invoke()
+        manager.onAppResume = nil
+        manager.onAppResume:Invoke()
+        return heard
+    end)())"),
+              "set added");
 }
 
 TEST_F(ServicesTest, TheLogFileGetsTheBareTextsAndEachFailureOneReport) {

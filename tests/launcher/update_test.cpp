@@ -1,4 +1,6 @@
 // Publishing and updating as it is done for real: the packer's tree, behind nginx.
+#include <cstdlib>
+
 #include "engine/io/files.h"
 #include "engine/io/url_request.h"
 #include "launcher/launcher_test.h"
@@ -90,18 +92,27 @@ TEST_P(UpdateTest, ASubAppInstallsUpdatesSwitchesToItsZipsAndIsRemoved) {
     EXPECT_EQ(left, without);
 }
 
-TEST_F(LauncherTest, AServerThatCannotProveWhoItIsIsAskedNothing) {
+TEST_F(LauncherTest, OverHttpsOnlyAServerThatProvesWhoItIsIsAsked) {
     WriteEdition("new");
     Publish();
-    Nginx impostor(tree, Nginx::Scheme::SelfSignedHttps);
-    options.contentServer = impostor.Url();
+    Nginx nginx(tree, Nginx::Scheme::SelfSignedHttps);
+    const auto errorFrom = [this](const std::string& url) {
+        UrlRequest request(url);
+        Await([&] { return request.Poll(); });
+        return request.ErrorText();
+    };
+    options.contentServer = nginx.Url();
     Launch();
     EXPECT_EQ(RunningEdition(), "script old, record old");
-    EXPECT_THAT(impostor.TakeRequests(), IsEmpty());
+    EXPECT_THAT(errorFrom(nginx.Url()), HasSubstr("certificate"));
 
-    UrlRequest request(impostor.Url());
-    Await([&] { return request.Poll(); });
-    EXPECT_THAT(request.ErrorText(), HasSubstr("certificate"));
+    setenv("SSL_CERT_FILE", nginx.CertificateFile().c_str(), 1);
+    const ScopeGuard distrust([] { unsetenv("SSL_CERT_FILE"); });
+    const std::string port = nginx.Url().substr(nginx.Url().rfind(':'));
+    EXPECT_THAT(errorFrom("https://localhost" + port), HasSubstr("does not match"));
+    EXPECT_THAT(nginx.TakeRequests(), IsEmpty());
+    Launch();
+    EXPECT_EQ(RunningEdition(), "script new, record new");
 }
 
 INSTANTIATE_TEST_SUITE_P(, UpdateTest,

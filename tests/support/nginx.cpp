@@ -48,7 +48,7 @@ int FreePort() {
 Nginx::Nginx(const std::string& root, Scheme scheme) : isHttps_(scheme == Scheme::SelfSignedHttps) {
     if (isHttps_) {
         Process({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-noenc", "-subj",
-                 "/CN=127.0.0.1", "-keyout", folder_ / "key", "-out", folder_ / "certificate"})
+                 "/CN=127.0.0.1", "-keyout", folder_ / "key", "-out", CertificateFile()})
             .Wait();
     }
     // Another test may take the port before the server has it.

@@ -15,7 +15,8 @@ public:
 
     explicit Nginx(const std::string& root, Scheme scheme = Scheme::Http);
 
-    std::string Url() const;  // With a closing "/".
+    std::string Url() const;                                                 // With a closing "/".
+    std::string CertificateFile() const { return folder_ / "certificate"; }  // It names only 127.0.0.1.
     // The targets asked for since the last call, as sent.
     std::vector<std::string> TakeRequests();
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/base/error.h"
+#include "engine/io/file_writer.h"
 
 namespace vantro {
 namespace {
@@ -23,12 +24,6 @@ using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
 File Open(const std::string& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), &std::fclose};
-}
-
-bool WriteAndFlush(const std::string& path, ByteView bytes) {
-    const File file = Open(path, "wbe");
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
 }  // namespace
@@ -75,12 +70,9 @@ std::vector<std::string> ListFiles(const std::string& folder) {
 }
 
 void WriteFile(const std::string& path, ByteView bytes) {
-    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) CreateFolder(folder);
-    const std::string temporary = path + ".part";
-    if (WriteAndFlush(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return;
-    const int code = errno;
-    std::remove(temporary.c_str());
-    Fail("write", path, code);
+    FileWriter file(path);
+    file.Write(bytes);
+    file.Finish();
 }
 
 void WriteTextFile(const std::string& path, std::string_view text) {

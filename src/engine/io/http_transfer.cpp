@@ -1,5 +1,8 @@
 #include "engine/io/http_transfer.h"
 
+#include <cstdlib>
+
+#include "engine/base/encoding.h"
 #include "engine/base/engine.h"
 #include "engine/base/math.h"
 #include "engine/io/url_request.h"
@@ -49,11 +52,15 @@ void HttpTransfer::Configure() {
     set(CURLOPT_URL, request_.url_.c_str());
     set(CURLOPT_HTTPHEADER, headers_.get());
     set(CURLOPT_PROTOCOLS_STR, protocols);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, request_.url_.starts_with("https") ? "https" : protocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, ToLowerAscii(request_.url_).starts_with("https") ? "https" : protocols);
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, mostRedirections);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
+    // The usual way to trust an authority of one's own, which the library leaves to the program.
+    if (const char* authorities = std::getenv("SSL_CERT_FILE"); authorities && *authorities != '\0') {
+        set(CURLOPT_CAINFO, authorities);
+    }
     set(CURLOPT_FAILONERROR, 1L);
     set(CURLOPT_TIMEOUT_MS, long{CeilToInt(request_.options_.timeout * 1000)});
     set(CURLOPT_BUFFERSIZE, bufferSize);

@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include "engine/base/error.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 
 namespace vantro {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
 
-constexpr zip_uint64_t largestEntry = 512 << 20;  // An entry is held in memory, and a small archive can claim any size.
+constexpr zip_uint64_t largestEntry = 512 << 20;  // A small archive can claim any size.
 constexpr size_t chunkSize = 64 << 10;
 constexpr zip_uint16_t firstDosDate = (1 << 5) | 1;  // 1980-01-01.
 constexpr int unixModeShift = 16;
@@ -94,6 +95,12 @@ bool ZipReader::IsLink(const std::string& name) const {
 }
 
 Bytes ZipReader::Read(const std::string& name) const {
+    Bytes bytes;
+    ReadInPieces(name, [&](ByteView piece) { bytes.insert(bytes.end(), piece.begin(), piece.end()); });
+    return bytes;
+}
+
+void ZipReader::ReadInPieces(const std::string& name, const std::function<void(ByteView)>& take) const {
     zip_stat_t stat;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip_.get(), name.c_str(), 0), &zip_fclose);
     if (!file || zip_stat(zip_.get(), name.c_str(), 0, &stat) < 0) {
@@ -102,16 +109,16 @@ Bytes ZipReader::Read(const std::string& name) const {
     if (stat.size > largestEntry) throw Error("Cannot unzip {}: it is too large", name);
 
     // The CRC is checked only by the read that finds the end.
-    Bytes bytes;
+    zip_uint64_t length = 0;
     std::array<uint8_t, chunkSize> chunk;
-    while (bytes.size() <= stat.size) {
+    while (length <= stat.size) {
         const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size());
         if (count < 0) throw Error("Cannot unzip {}: {}", name, zip_file_strerror(file.get()));
         if (count == 0) break;
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
+        length += count;
+        take(ByteView(chunk).first(count));
     }
-    if (bytes.size() != stat.size) throw Error("Cannot unzip {}: its length is not the one listed", name);
-    return bytes;
+    if (length != stat.size) throw Error("Cannot unzip {}: its length is not the one listed", name);
 }
 
 Bytes WriteZip(const FileSet& files) {
@@ -129,7 +136,8 @@ Bytes WriteZip(const FileSet& files) {
     return ContentsOf(target);
 }
 
-void ExtractZip(const std::string& zipPath, const std::string& folder, const EntryWriter& write) {
+void ExtractZip(const std::string& zipPath, const std::string& folder,
+                const std::function<std::string(const std::string& name)>& pathFor) {
     const ZipReader zip(zipPath);
     const std::vector<std::string> names = zip.Names();
     CreateFolder(folder);
@@ -139,11 +147,11 @@ void ExtractZip(const std::string& zipPath, const std::string& folder, const Ent
     for (const std::string& name : names) {
         if (name.ends_with('/')) {
             CreateFolder(folder + "/" + name);
-        } else if (write) {
-            write(name, zip.Read(name));
-        } else {
-            WriteFile(folder + "/" + name, zip.Read(name));
+            continue;
         }
+        FileWriter file(pathFor ? pathFor(name) : folder + "/" + name);
+        zip.ReadInPieces(name, [&](ByteView piece) { file.Write(piece); });
+        file.Finish();
     }
 }
 

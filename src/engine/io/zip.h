@@ -23,6 +23,8 @@ public:
     bool IsLink(const std::string& name) const;
     // Checked against the entry's length and CRC.
     Bytes Read(const std::string& name) const;
+    // The same without holding the entry in memory. What `take` was given counts only if this raises no `Error`.
+    void ReadInPieces(const std::string& name, const std::function<void(ByteView)>& take) const;
 
 private:
     Bytes archive_;
@@ -35,11 +37,10 @@ using FileSet = std::map<std::string, Bytes>;
 // The same files give the same bytes, whenever and wherever they are zipped.
 Bytes WriteZip(const FileSet& files);
 
-using EntryWriter = std::function<void(const std::string& name, ByteView bytes)>;
-
 // Unpacks over whatever is in `folder`. An archive that holds a link, or a path that would leave the folder, is refused
 // before anything is written. A damaged entry ends the work; each file is then wholly old or wholly new.
-// With `write`, each file is handed to it instead of being written.
-void ExtractZip(const std::string& zipPath, const std::string& folder, const EntryWriter& write = {});
+// `pathFor` may name another place for each file than its own in the folder.
+void ExtractZip(const std::string& zipPath, const std::string& folder,
+                const std::function<std::string(const std::string& name)>& pathFor = {});
 
 }  // namespace vantro

@@ -16,8 +16,8 @@ public:
 
     static void Describe(Description<ScriptEvent>& type);
 
-    // Takes only the result of adding to or subtracting from this same event, so that no script can drop the
-    // listeners of another by mistake.
+    // Takes the result of adding to or subtracting from this same event. A function replaces the listeners that
+    // `RemoveAllListeners` removes, and nil only removes them.
     void Assign(const Value& value) const;
 
 private:

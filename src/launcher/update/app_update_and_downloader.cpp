@@ -113,6 +113,10 @@ Task AppUpdateAndDownloader::Connect(std::string app) {
 Task AppUpdateAndDownloader::RunUnpacking() {
     const std::string app = AppConst::appName;
     try {
+        if (IsPackageUnpacked()) {
+            Report(OnComplete, app);
+            co_return LogInfo("break 1");
+        }
         co_await UnpackPackagedContent();
         Report(OnComplete, app);
     } catch (const std::exception& error) {

@@ -32,6 +32,7 @@ public:
     // `OnComplete`, or `OnFail`.
     void DownloadSonApp(const std::string& sonAppName, int version);
     // One object below the version root, from the server and the version of the last job, beside whatever else runs.
+    // A zip is left at `localUrl` + "_", unless the one at `localUrl` is current.
     void DownloadAFile(const std::string& app, const std::string& fileUrl, const std::string& localUrl,
                        std::function<void(float)> onProgress = {}, Callback onComplete = {}, Callback onFail = {},
                        bool isZip = false);

@@ -32,9 +32,7 @@ std::string AsBaseAddress(const std::string& url) {
 
 Task Knock(std::string address, bool& answered) {
     LogInfo("CheckURL:{}", address);
-    UrlOptions options = DownloadOptions();
-    options.timeout = Service<DownloadLimits>().probe;
-    UrlRequest request(address, std::move(options));
+    UrlRequest request(address, {.timeout = Service<DownloadLimits>().probe});
     co_await WaitFor(request);
     answered = HasSucceeded(request) && request.Status() != 0;
 }
@@ -86,7 +84,7 @@ ContentServer::ContentServer() {
     currRemote_.urls = {{AsBaseAddress(servers.objectStore), "%2F", "alt=media"},
                         {AsBaseAddress(servers.contentServer), "/", ""}};
     currRemote_.test_urls = currRemote_.urls;
-    currUrls_ = currRemote_.urls.front();
+    currUrls_ = servers.objectStore.empty() ? currRemote_.urls.back() : currRemote_.urls.front();
 }
 
 Task ContentServer::CheckURL(std::string app, int version) {

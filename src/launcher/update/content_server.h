@@ -45,7 +45,7 @@ class ContentServer {
 public:
     ContentServer();
 
-    // It stays chosen until a probe finds another.
+    // At first the first entry that is set. It stays chosen until a probe finds another.
     const ConfigUrls& Chosen() const { return currUrls_; }
 
     // Chooses the first entry that has the app. Raises an `Error` when none answers.

@@ -49,13 +49,15 @@ Task Stream(std::string address, std::string target, SideFile side, std::functio
 
 std::string FromWritableFolder(const std::string& localUrl) {
     const std::string folder = Service<Folders>().writable + "/";
-    return localUrl.starts_with(folder) ? localUrl.substr(folder.size()) : localUrl;
+    std::string path = localUrl.starts_with(folder) ? localUrl.substr(folder.size()) : localUrl;
+    return path.erase(0, path.find_first_not_of('/'));
 }
 
 }  // namespace
 
 Task ObjectDownloader::DownLoad(UpdateJob job, ObjectDownload& download) {
     LogInfo("Download...{}   {}", download.fileUrl, download.localUrl);
+    if (job.server.url.empty()) throw Error("No content server is set");
     if (!StaysInsideFolder("./" + download.fileUrl)) throw Error("{} is not below the version root", download.fileUrl);
     const std::string path = FromWritableFolder(download.localUrl);
     const std::string place = PlaceOf(path);
@@ -77,7 +79,7 @@ Task ObjectDownloader::DownLoad(UpdateJob job, ObjectDownload& download) {
     const std::string address = job.AddressOf(download.fileUrl);
     const std::string target = download.autoMoveFile ? TemporaryOf(place) : place;
     co_await Stream(address, target, side, download.onProgress);
-    if (download.autoMoveFile) MoveIntoPlace(target, place);
+    if (download.autoMoveFile && !download.isZip) MoveIntoPlace(target, place);
     download.wasVerified = !side.digest.empty();
 }
 

@@ -15,7 +15,7 @@ struct ObjectDownload {
     std::function<void(float)> onProgress;
     // A zip is compared with its side file, and is not fetched when it is there already.
     bool isZip = false;
-    // Goes through a temporary, so that a failure leaves the file that was there.
+    // Goes through a temporary, so that a failure leaves the file that was there. A zip stays at its temporary.
     bool autoMoveFile = false;
 
     bool wasVerified = false;  // Set by the download: there was a side file, and the file agrees with it.

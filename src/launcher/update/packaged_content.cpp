@@ -32,14 +32,6 @@ void ApplyConfig(const std::string& text) {
     if (servers.contentServer.empty()) servers.contentServer = packaged.contentServer;
 }
 
-bool IsUnpacked(const std::string& listName) {
-    const bool exists = HasWritableCopy(listName);
-    const int packaged = Service<AppConst>().config.resVersion;
-    const int unpacked = Service<Preferences>().GetInt(unpackedVersionKey);
-    LogInfo("fileExists==>{}resVersion version==>{}saved version==>{}", TrueOrFalse(exists), packaged, unpacked);
-    return exists && packaged == unpacked;
-}
-
 // With a frame between the steps, so that the screen is drawn meanwhile.
 Task StageZip(std::string name, StagedFiles& staged) {
     const std::string copy = PlaceOf(name);
@@ -65,14 +57,17 @@ Task ReadPackagedConfig() {
     }
 }
 
-Task UnpackPackagedContent() {
+bool IsPackageUnpacked() {
     FinishCutShortMoves();
-    const std::string listName = FileListName(AppConst::appName);
-    if (IsUnpacked(listName)) {
-        LogInfo("break 1");
-        co_return;
-    }
+    const bool exists = HasWritableCopy(FileListName(AppConst::appName));
+    const int packaged = Service<AppConst>().config.resVersion;
+    const int unpacked = Service<Preferences>().GetInt(unpackedVersionKey);
+    LogInfo("fileExists==>{}resVersion version==>{}saved version==>{}", TrueOrFalse(exists), packaged, unpacked);
+    return exists && packaged == unpacked;
+}
 
+Task UnpackPackagedContent() {
+    const std::string listName = FileListName(AppConst::appName);
     UrlRequest list(StreamingAssetPath() + listName);
     co_await WaitFor(list);
     if (list.Failed()) {

@@ -10,8 +10,12 @@ namespace vantro {
 // Sets `AppConst`'s configuration, and the built-in servers that are not set yet. Without one the defaults stay.
 Task ReadPackagedConfig();
 
-// Unpacks into the writable folder, a zip at a time, unless this package is the one unpacked last. Files that the
-// package lacks stay. A failure raises an `Error`, and the package does not count as unpacked.
+// Whether this package is the one unpacked last. It first finishes moves that were cut short, which may raise an
+// `Error`.
+bool IsPackageUnpacked();
+
+// Unpacks into the writable folder, a zip at a time. Files that the package lacks stay. A failure raises an `Error`,
+// and the package does not count as unpacked.
 Task UnpackPackagedContent();
 
 // From the packaged folder, as the platform allows it to be read. Raises an `Error`.

@@ -70,7 +70,7 @@ void StagedFiles::Write(const std::string& relativePath, ByteView bytes) {
 }
 
 void StagedFiles::Extract(const std::string& zipPath) {
-    ExtractZip(zipPath, folder_, [this](const std::string& name, ByteView bytes) { Write(name, bytes); });
+    ExtractZip(zipPath, folder_, [this](const std::string& name) { return Add(name); });
 }
 
 void StagedFiles::Commit() {
