@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "collection_test.h"
 
 namespace vantro {
@@ -70,6 +72,33 @@ TEST_F(CreationTest, ABaseClearsAndThenSetsButOnlyWhileItIsStirred) {
                 ElementsAre(0.2f, 0.2f, 0.8f, 2, pitch));
 }
 
+TEST_F(CreationTest, ABaseTakesItsWholeDurationInAnyNumberOfParts) {
+    struct Case {
+        const char* name;
+        const char* stirStep;
+        const char* stateAfter;
+    };
+    for (const Case& test : {Case{"one", "a", "ColorSelect"}, Case{"none", "", "ColorSelect"},
+                             Case{"__greenscreen", "1,2,3", "ProtoStir"}}) {
+        SCOPED_TRACE(test.name);
+        CreateElement& element = Saved(test.name, Record(0.2f));
+        element.elementData.stirStep = test.stirStep;
+        Send("OnCreateProto", element, 0.5f);
+        Stir(28);
+        EXPECT_TRUE(IsRunny());
+        Stir(5);
+        EXPECT_TRUE(IsFirm());
+        EXPECT_EQ(State(), test.stateAfter);
+    }
+}
+
+TEST_F(CreationTest, TheWaterStepCountsOneSecondOfStirring) {
+    Send("ProtoStepWater");
+    Step(90);
+    Stir(90);
+    EXPECT_NEAR(std::ranges::count(TakeLog(), "???"), 60, 1);
+}
+
 TEST_F(CreationTest, AColourSpreadsIsStirredInAndFades) {
     Send("OnCreateColor", dye, 1);
     ASSERT_EQ(Materials().size(), 2u);
@@ -134,6 +163,56 @@ TEST_F(CreationTest, DecorationsDropForStirsAndTapsAndAllAtOnceWhenTheFlowEnds) 
     EXPECT_EQ(slime.children.size(), 20u);
     EXPECT_EQ(State(), "LabelSelect");
     EXPECT_EQ(progress.first, progress.second);
+}
+
+TEST_F(CreationTest, ASlimeLoadEndsTheDrop) {
+    Send("OnCreateChildren", Beads(80));
+    Stir(5);
+    Send("ChangeSlime", base);
+    Stir(2);
+    EXPECT_EQ(State(), "LabelSelect");
+    EXPECT_THAT(slime.children, IsEmpty());
+}
+
+TEST_F(CreationTest, TheDropDripsWithPausesAndAtAnotherPitchEachTime) {
+    StepSeconds(2);
+    Send("OnCreateChildren", Beads(80));
+    Touch(Action::Down, {0, 0});
+    std::vector<int> drips;
+    for (int frame = 1; frame <= 180; ++frame) {
+        const float pitch = slime.audioDrip->Pitch();
+        Touch(Action::Move, {frame % 2 * 0.2f, 0});
+        if (slime.audioDrip->Pitch() == pitch) continue;
+        EXPECT_TRUE(slime.audioDrip->IsPlaying());
+        drips.push_back(frame);
+    }
+    ASSERT_EQ(drips.size(), 3u);
+    EXPECT_NEAR(drips[2] - drips[1], 1.2 * 60, 1);
+}
+
+TEST_F(CreationTest, ASetSlowsTheSlimeAndAfterABaseMayBringBackItsSounds) {
+    SlimeData record = Record(0.2f);
+    record.audioMove = std::make_shared<AudioSourceData>(*slime.audioSlimeMove);
+    record.audioMove->pitch = 2;
+    CreateElement& voiced = Saved("voiced", record);
+    const auto expectAfterDrop = [&](bool overridesSound, float pitch, float speed) {
+        slime.ChangeSlime(voiced);
+        slime.audioSlimeMove->SetPitch(1);
+        slime.physicsSpeed = 1;
+        CreateElement& beads = Beads(80);
+        beads.elementData.childOverrideSound = overridesSound;
+        Send("OnCreateChildren", beads);
+        Stir(3);
+        EXPECT_NEAR(slime.audioSlimeMove->Pitch(), pitch, 0.2f * pitch);
+        EXPECT_NE(slime.audioSlimeMove->Pitch(), pitch);
+        EXPECT_FLOAT_EQ(slime.physicsSpeed, speed);
+        Send("CreateColorSelectNone");
+    };
+    expectAfterDrop(true, 1, 0.76f);
+    Send("OnCreateProto", voiced, 0);
+    Step(2);
+    expectAfterDrop(false, 1, 0.44f);
+    expectAfterDrop(true, 2, 0.44f);
 }
 
 TEST_F(CreationTest, AStoppedDropReportsNoEndAndBlocksNoLaterOne) {

@@ -33,8 +33,9 @@ TEST_F(SlimeChangeTest, LooksUpNamesAndIdentitiesTableByTable) {
     EXPECT_THAT(TakeLog(), ElementsAre("Unable to change slime: nobody"));
 
     EXPECT_EQ(slime.GetSlimeUIFromUuid("m"), &mine);
-    EXPECT_EQ(slime.GetSlimeUIFromUuid("s"), nullptr);
-    EXPECT_EQ(slime.GetSlimeUIFromUuid(""), nullptr);
+    EXPECT_TRUE(slime.SlimeUuidExists("m"));
+    EXPECT_FALSE(slime.SlimeUuidExists("s"));
+    EXPECT_FALSE(slime.SlimeUuidExists(""));
 
     Send("SetSlimeList", Elements{}, 1);
     EXPECT_THAT(ErrorOf([&] { slime.OnChangeSlime("nobody"); }), HasSubstr("_default"));

@@ -1,4 +1,5 @@
 #include "collection_test.h"
+#include "core/util/util_files.h"
 #include "engine/base/profile.h"
 #include "engine/io/folders.h"
 #include "slime/collection/user_slime_list.h"
@@ -47,11 +48,20 @@ TEST_F(SlimeSavesTest, ASavedSlimeIsItsOwnAndDeletingTakesNoOther) {
     EXPECT_EQ(FilesOf(second), 2);
 }
 
-TEST_F(SlimeSavesTest, AFailedSaveListsNothingAndKeepsTheSlimesName) {
-    WriteTextFile(Service<Folders>().writable + "/Icons", "in the way of the folder");
-    EXPECT_NE(ErrorOf([&] { SaveAs("lost"); }), "");
-    EXPECT_EQ(slime.SlimeName(), "base");
-    EXPECT_THAT(Labels(), IsEmpty());
+TEST_F(SlimeSavesTest, AFailedSaveLeavesNoFileAndKeepsTheSlimesName) {
+    const std::string& folder = Service<Folders>().writable;
+    const auto expectFailure = [&] {
+        const auto files = ListFiles(folder);
+        EXPECT_NE(ErrorOf([&] { SaveAs("lost"); }), "");
+        EXPECT_EQ(slime.SlimeName(), "base");
+        EXPECT_EQ(ListFiles(folder), files);
+    };
+    WriteTextFile(folder + "/Icons", "in the way of the folder");
+    expectFailure();
+
+    DeleteFile(folder + "/Icons");
+    CreateFolder(GetPersistentDataPathUserJson());
+    expectFailure();
 }
 
 TEST_F(SlimeSavesTest, DeletingNeedsASoundListAndASoundName) {

@@ -27,6 +27,7 @@ TEST_F(ColorizeTest, FromItsButtonToAPictureAndHome) {
     Press("ColorizeButton");
     EXPECT_FALSE(IsShown("MakeButton"));
     EXPECT_TRUE(IsShown("StirExamplePanel"));
+    ExpectPaintable();
 
     Tap("ColorBlue");
     EXPECT_EQ(Locate("ColorSelector"), Locate("ColorBlue"));
@@ -41,6 +42,7 @@ TEST_F(ColorizeTest, FromItsButtonToAPictureAndHome) {
     const Bitmap picture = Part<RawImage>("PaintingImage").MainTexture()->Snapshot();
     ASSERT_EQ(picture.height, 480);
     EXPECT_GT(picture.At(135, 240).b, picture.At(135, 240).r + 60);
+    EXPECT_EQ(Slime().fingerPressStrength, 2);
     Screenshot("colorize_done");
 
     Press("SaveButton");
@@ -110,6 +112,15 @@ TEST_F(ColorizeTest, TwoFingersOpenOnlyOneActivity) {
         Step();
     }
     EXPECT_NE(IsShown("ColorizePanel"), IsShown("MonsterPanel"));
+}
+
+TEST_F(ColorizeTest, ASlimeWithATextureOfAnotherSizeEndsItAtOnce) {
+    WriteFile(dataFolder / "files/small.png", EncodePng(Bitmap(8, 8, {200, 90, 160, 255})));
+    ReplaceRecord("__colorize", R"({"slimeMat1": {"name": "Glossy", "mainTx": "small"}})");
+    Press("ColorizeButton");
+    EXPECT_THAT(TakeUncaught(), ElementsAre(HasSubstr("defaultHSVs array size is not 512x512: 64")));
+    Press("ClosePaintingButton");
+    ExpectHome();
 }
 
 TEST_F(ColorizeTest, InTheEditorControlEndsItAndSavingSpendsTheButton) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/util/hierarchy.h"
+#include "core/util/storage_paths.h"
 #include "engine/base/digest.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/messages.h"
 #include "slime/records/slime_data.h"
@@ -42,6 +44,16 @@ protected:
             if (line.starts_with(prefix)) events.push_back(line.substr(prefix.size()));
         }
         return events;
+    }
+
+    static void ExpectPaintable() {
+        EXPECT_EQ(Slime().relativeMovementConstraint, 0.04f);
+        EXPECT_FALSE(Slime().isFixedDuringSwipe);
+    }
+
+    // In place of an activity's slime, in this test's folder.
+    static void ReplaceRecord(const std::string& name, std::string_view json) {
+        WriteTextFile(GetPersistentDataPath4SlimeJson(name), json);
     }
 
     static Bitmap SlimePicture() { return Slime().GetRenderer()->SharedMaterial()->MainTexture()->Snapshot(); }

@@ -140,6 +140,20 @@ TEST_F(GiftTest, AGiftThatCannotBeListedLeavesNoFiles) {
     EXPECT_EQ(Files(), files);
 }
 
+TEST_F(GiftTest, ASlimeChangeBeforeTheGiftIsSavedKeepsNoneOfIt) {
+    for (int frames = 0; frames < 3; ++frames) {
+        SCOPED_TRACE(frames);
+        const auto files = Files();
+        app->OpenLink(Link());
+        Step(2);
+        app->Send("/Slime", "OnOpenGiftClick");
+        Step(frames);
+        ChangeSlimeFromOutside();
+        ExpectHome();
+        EXPECT_EQ(Files(), files);
+    }
+}
+
 TEST_F(GiftTest, ALinkForANewerAppIsIgnoredAndAHugeLabelIsKeptWhole) {
     Receive(Link("&imv=1.01"));
     EXPECT_THAT(TakeEvents(), IsEmpty());
@@ -186,6 +200,7 @@ TEST_F(GiftTest, ALinkInterruptsAnActivityButWaitsForANewSlime) {
 
 TEST_F(GiftTest, GivingIsSwitchedOffButItsLinksCanBeOpened) {
     auto& creator = Slime().GetGameObject().RequireComponent<GiftCreator>();
+    EXPECT_FALSE(creator.IsGiftAvailable());
     EXPECT_EQ(ErrorOf([&] { creator.Init(); }), "Slime is not gift compatible. isLocal=");
     EXPECT_EQ(ErrorOf([&] { creator.CreateLongGiftLink(); }), "Unable to open file: galaxy");
 
@@ -194,6 +209,8 @@ TEST_F(GiftTest, GivingIsSwitchedOffButItsLinksCanBeOpened) {
     Tap("BoxColorPanel/Colors/Blue");
     Tap("BoxColorNextButton");
     Tap("RibbonColorPanel/Colors/Red");
+    Tap("RibbonColorNextButton");
+    EXPECT_FALSE(IsShown("RibbonColorPanel"));
     StepSeconds(0.4);
     EXPECT_NEAR(Part<Image>("BoxImageBottom").GetColor().r, 0x3D / 255.0f, 0.05f);
 

@@ -3,7 +3,9 @@
 #include "activities/slime_games/guess_pacing.h"
 #include "activities/slime_games/guessing_game.h"
 #include "engine/base/clock.h"
+#include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/graphic/image.h"
 #include "engine/ui/text/text.h"
 #include "games_test.h"
@@ -71,6 +73,7 @@ TEST_F(GuessTest, LeftInTheMiddleItGivesThePlayersSlimeBackAndOnlyAGuessIsCharge
 
     Press("GuessButton");
     Press("RightOption");
+    ExpectPaintable();
     Stir(30);
     ChangeSlimeFromOutside();
     ExpectHome();
@@ -88,7 +91,7 @@ TEST_F(GuessTest, LeftInTheMiddleItGivesThePlayersSlimeBackAndOnlyAGuessIsCharge
 
 TEST_F(GuessTest, TheDecoyIsNeverANeighbourOnTheWheel) {
     // Without a fitting slime a round gets no further than its two colours, which is quick.
-    WriteTextFile(dataFolder / "files/glimvatraw/SlimeDatas/__guess.json", R"({"slimeMat1": {"name": "Cutout"}})");
+    ReplaceRecord("__guess", R"({"slimeMat1": {"name": "Cutout"}})");
     const auto placeOf = [](const char* button) {
         const std::string name =
             Part<Transform>(button).Find("Text")->GetGameObject().RequireComponent<Text>().GetText();
@@ -104,8 +107,37 @@ TEST_F(GuessTest, TheDecoyIsNeverANeighbourOnTheWheel) {
         pairs.emplace(left, gap);
     }
     EXPECT_EQ(pairs.size(), count * (count - 3));
-    EXPECT_THAT(TakeLog(), Contains("Missing texture"));
-    EXPECT_FALSE(IsShown("GuessPanel"));
+}
+
+TEST_F(GuessTest, ASlimeThatCannotBeUncoveredOpensNoRound) {
+    WriteFile(dataFolder / "files/small.png", EncodePng(Bitmap(8, 8, {200, 90, 160, 255})));
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"slimeMat1": {"name": "Cutout"}, "slimeMat2": {"name": "Glaze"}})", "Expected material count is 1"},
+        {R"({"slimeMat1": {"name": "Cutout"}})", "Missing texture"},
+        {R"({"slimeMat1": {"name": "Cutout", "mainTx": "small"}})", "Expected main texture dimensions are 512x512"},
+    };
+    for (const auto& [record, error] : cases) {
+        ReplaceRecord("__guess", record);
+        Press("GuessButton");
+        EXPECT_THAT(TakeLog(), Contains(error));
+        EXPECT_FALSE(IsShown("GuessPanel"));
+    }
+}
+
+TEST_F(GuessTest, ShiftHurriesItOnlyInTheEditorAndTheSlimeFirmsUpAfterTheSpiral) {
+    for (const Platform platform : {Platform::Desktop, Platform::Editor}) {
+        options.profile.platform = platform;
+        Restart();
+        Game().Init();
+        const float reach = Slime().relativeMovementConstraint;
+        Step();
+        Tap("LeftOption");
+        Service<Input>().ReportKey(Key::LeftShift, true);
+        Step(150);
+        const bool isOver = platform == Platform::Editor;
+        EXPECT_EQ(IsShown("GuessOkButton"), isOver);
+        EXPECT_EQ(Slime().relativeMovementConstraint == reach, isOver);
+    }
 }
 
 using GuessPacingTest = EngineTest;
@@ -126,6 +158,13 @@ TEST_F(GuessPacingTest, OneGuessEveryTwentyMinutes) {
     EXPECT_EQ(state(), std::pair(0, 1140));
     GuessPacing::CreditGuess();
     EXPECT_EQ(state(), std::pair(1, 0));
+}
+
+TEST_F(GuessPacingTest, ADamagedTimeIsReportedOnceAndCostsNoGuess) {
+    Service<Preferences>().SetString("LastChallengeTime", "noon");
+    EXPECT_EQ(GuessPacing::GetAvailableGuessCount(), 1);
+    EXPECT_EQ(GuessPacing::GetSecondsToNextGuess(), 0);
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("damaged")));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void Swirl(SoftBody& body, Vector2 share) {
     const auto inner = [](float along, int count) {
         return std::clamp(RoundToInt(along * static_cast<float>(count - 1)), 1, count - 2);
     };
-    if (body.grid.IsBorder(1, 1)) return;
+    if (body.grid.IsBorder(1, 1)) return;  // Too small a grid to have an inner vertex.
     const glm::ivec2 vertex(inner(share.x, body.grid.meshXPointCount), inner(share.y, body.grid.meshYPointCount));
     Poke(body, vertex, Vector3(share - 0.5f, spiralDepth) * -spiralKick);
 }

@@ -111,7 +111,7 @@ Task ColorizeSlime::RunAnimation() {
 
     SlimePainting painting(slimer, *Ref(Ref(slimer.SlimeMaterial())->MainTexture()));
     const std::vector<Hsv> hsvs = HalveTable(slimer.texture.table.entries);
-    Consistency::Runny(slimer.physicsSpeed).ApplyTo(slimer);
+    Consistency::Paintable(slimer.physicsSpeed).ApplyTo(slimer);
 
     Brush brush;
     while (isActive_ && !Slimer::IsEditorKey(Key::LeftControl)) {

@@ -5,12 +5,12 @@
 #include "core/util/local_files.h"
 #include "core/util/storage_paths.h"
 #include "core/util/text_codes.h"
-#include "core/util/util_files.h"
 #include "engine/base/log.h"
 #include "engine/ui/graphic/image.h"
 #include "engine/ui/graphic/raw_image.h"
 #include "engine/ui/text/text.h"
 #include "slime/collection/slime_catalogue.h"
+#include "slime/collection/slime_saves.h"
 #include "slime/records/slime_names.h"
 #include "slime/records/slime_storage.h"
 
@@ -132,23 +132,20 @@ void GiftReceiver::Import() {
     if (!element_) element_ = &SlimeCatalogue::NewElement({});
     element_->elementData = {.elementReadName = link_.label};
     GetSlimer().createElement = element_;
+    // The guess may be open under the box. Its wider view would thin out the decorations on the gift's icon.
+    GetSlimer().ResetCameraSize();
     SlimeStorage::CreateSlimeFromBase64Compressed(link_.payload, GetSlimer());
 }
 
 void GiftReceiver::Keep() {
     Slimer& slimer = GetSlimer();
-    if (slimer.createElement != element_) throw Error("The slime was changed while the gift was being opened");
+    if (slimer.createElement != element_ || slimer.IsChangeInProgress()) {
+        throw Error("The slime was changed while the gift was being opened");
+    }
     slimer.EnableSlimeGraphics();
     slimer.InitPlayMode();
     GetSaveSlimeName(false, false);
-    try {
-        slimer.SavePersistent4SlimeDataAndIcon();
-        slimer.AddUserSlime(*element_);
-    } catch (const Error&) {
-        DeleteFile(GetPersistentDataPath4SlimeIcon(slimer.SlimeName()));
-        DeleteFile(GetPersistentDataPath4SlimeJson(slimer.SlimeName()));
-        throw;
-    }
+    KeepAsUserSlime(slimer);
     element_ = nullptr;
     slimer.OnChangeSlime(slimer.SlimeName());
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 
 namespace vantro {
@@ -14,7 +16,15 @@ constexpr int daySeconds = 24 * 60 * 60;
 }  // namespace
 
 DateTime GuessPacing::LastGuessTime() {
-    return GetPrefsDate(preference, DateTime::UtcNow().AddSeconds(-daySeconds));
+    const DateTime yesterday = DateTime::UtcNow().AddSeconds(-daySeconds);
+    try {
+        return GetPrefsDate(preference, yesterday);
+    } catch (const Error& error) {
+        // Replaced, because the home screen asks in every frame.
+        LogWarning("The time of the last guess is damaged, and is forgotten: {}", error.what());
+        SetPrefsDate(preference, yesterday);
+        return yesterday;
+    }
 }
 
 double GuessPacing::MinutesSinceLast() {

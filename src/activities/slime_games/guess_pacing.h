@@ -10,7 +10,7 @@ struct GuessPacing {
     static constexpr int MAX_AVAILABLE_GUESSES = 1;
     static constexpr int GUESS_MINUTES = 20;
 
-    // A day ago, before the first guess.
+    // A day ago, before the first guess and when the preference is no date.
     static DateTime LastGuessTime();
 
     static int GetAvailableGuessCount();

@@ -55,6 +55,7 @@ void GuessingGame::Describe(Description<GuessingGame>& type) {
     type.Field("GuessColorOptions", &GuessingGame::GuessColorOptions).Native();
     type.Field("ProgressSlider", &GuessingGame::ProgressSlider).Native();
     type.Method("Init", &GuessingGame::Init).Native();
+    type.Method("OnGuessMade", &GuessingGame::OnGuessMade).Native();
     type.Method("OnGuessDiscovered", &GuessingGame::OnGuessDiscovered).Native();
     type.Method("OnGuessCancel", &GuessingGame::OnGuessCancel).Native();
     type.Method("OnGuessDone", &GuessingGame::OnGuessDone).Native();
@@ -142,7 +143,7 @@ Task GuessingGame::GuessSlimeAnimation(SlimePainting painting, float hue, float 
         before.ApplyTo(*slimer);
         slimer->DisableFingers();
     });
-    Consistency::Runny(before.physicsSpeed).ApplyTo(*slimer);
+    Consistency::Paintable(before.physicsSpeed).ApplyTo(*slimer);
 
     ShowPart("StirSlimePanel", true);
     ShowPart("GuessColorStartPanel", false);

@@ -50,6 +50,7 @@ void MonsterSlime::Describe(Description<MonsterSlime>& type) {
     type.Field("audioOuch", &MonsterSlime::audioOuch);
     type.Method("Init", &MonsterSlime::Init);
     type.Method("OnClose", &MonsterSlime::OnClose);
+    type.Method("CreateChildObjects", &MonsterSlime::CreateChildObjects);
 }
 
 void MonsterSlime::Awake() {

@@ -30,6 +30,12 @@ void AddToAuthoringList(const std::string& name) {
     WriteTextFile(path, list + name + '\n');
 }
 
+void DeleteRecordAndIcon(const std::string& name) {
+    for (const std::string& path : {GetPersistentDataPath4SlimeIcon(name), GetPersistentDataPath4SlimeJson(name)}) {
+        if (FileExists(path)) DeleteFile(path);
+    }
+}
+
 }  // namespace
 
 void SaveRecordAndIcon(Slimer& slime) {
@@ -37,6 +43,18 @@ void SaveRecordAndIcon(Slimer& slime) {
     RequireSlimeName(name);
     SaveIcon(GetPersistentDataPath4SlimeIcon(name), *slime.RenderSlimeIcon());
     SlimeStorage::Save(slime, false);
+}
+
+void KeepAsUserSlime(Slimer& slime) {
+    const std::string name = slime.SlimeName();
+    RequireSlimeName(name);
+    try {
+        slime.SavePersistent4SlimeDataAndIcon();
+        slime.AddUserSlime(*slime.createElement);
+    } catch (const Error&) {
+        DeleteRecordAndIcon(name);
+        throw;
+    }
 }
 
 void SaveAsNewSlime(Slimer& slime, const std::string& label) {
@@ -48,11 +66,9 @@ void SaveAsNewSlime(Slimer& slime, const std::string& label) {
     CreateElement& element = SlimeCatalogue::NewElement(entry);
     const Ref<CreateElement> previous = std::exchange(slime.createElement, &element);
     try {
-        // Loaded afresh for its icon, which would otherwise show the hollow that stirring leaves.
-        SlimeStorage::Save(slime, false);
-        slime.ChangeSlime(element);
-        SaveIcon(GetPersistentDataPath4SlimeIcon(entry.elementName), *slime.RenderSlimeIcon());
-        slime.AddUserSlime(element);
+        // Built afresh for its icon, which would otherwise show the hollow that stirring leaves.
+        SlimeData(slime).Apply(slime);
+        KeepAsUserSlime(slime);
     } catch (const Error&) {
         slime.createElement = previous;
         Destroy(&element.GetGameObject());
@@ -64,8 +80,7 @@ void DeleteUserSlime(const SlimeElementData& entry) {
     LogInfo("OnDeleteOk!== {}", ToJsonText(entry));
     RequireSlimeName(entry.elementName);
     user_slime_list::Remove(entry.elementName);
-    DeleteFile(GetPersistentDataPath4SlimeIcon(entry.elementName));
-    DeleteFile(GetPersistentDataPath4SlimeJson(entry.elementName));
+    DeleteRecordAndIcon(entry.elementName);
 }
 
 void SaveIntoPackage(Slimer& slime) {

@@ -11,8 +11,11 @@ struct SlimeElementData;
 // The slime shown, under its present name, into the writable folder.
 void SaveRecordAndIcon(Slimer& slime);
 
-// The slime shown joins the player's own under a new name and identity, which it then has. The slime that it came from
-// is untouched.
+// The slime shown joins the player's own under its present name: record, icon, list and table. A failure raises an
+// `Error` and leaves no file behind.
+void KeepAsUserSlime(Slimer& slime);
+
+// The same under a new name and identity, which it then has. The slime that it came from is untouched.
 void SaveAsNewSlime(Slimer& slime, const std::string& label);
 
 // When the list cannot be read, an `Error` is raised and nothing is deleted.

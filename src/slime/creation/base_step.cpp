@@ -118,9 +118,9 @@ Task BaseStep(Slimer& slime, Ref<CreateElement> base, float duration) {
     if (name != "__greenscreen") slime.creation.createState = "ColorSelect";
 }
 
-Task ProtoStepWater(Ref<Slimer> slime) {
+Task ProtoStepWater(const Slimer& slime) {
     for (float stirred = 0; stirred < 1;) {
-        if (slime->IsFingerActive()) {
+        if (slime.IsFingerActive()) {
             stirred += Service<Clock>().DeltaTime();
             LogInfo("???");
         }

@@ -26,9 +26,9 @@ void Detune(Slimer& slime) {
     }
 }
 
-// `offset` is added to the number of decorations.
-float CountOf(const Slimer& slime, float offset = 0) {
-    return static_cast<float>(slime.ChildObjectCount()) + offset;
+// In decorations. The first one lands before any progress is made.
+float FullProgress(const Slimer& slime) {
+    return static_cast<float>(slime.ChildObjectCount()) - 1;
 }
 
 // The host's creation of decorations, advanced by the player instead of by time.
@@ -56,7 +56,7 @@ public:
 
     void Show() const {
         if (!slime_.children.empty()) Splash(slime_.body, slime_.children.back().VertexId());
-        slime_.OnStirProgress.Raise(progress_, CountOf(slime_, -1));
+        slime_.OnStirProgress.Raise(progress_, FullProgress(slime_));
     }
 
 private:
@@ -78,11 +78,11 @@ private:
     double lastDrip_ = 0;
 };
 
-void End(Slimer& slime, const Consistency& consistency, float pressStrength) {
+void EndDrop(Slimer& slime, const Consistency& consistency, float pressStrength) {
     LogInfo("Final child");
     consistency.ApplyTo(slime);
     slime.fingerPressStrength = pressStrength;
-    slime.OnStirProgress.Raise(CountOf(slime, -1), CountOf(slime, -1));
+    slime.OnStirProgress.Raise(FullProgress(slime), FullProgress(slime));
     slime.creation.createState = "LabelSelect";
     slime.DisableFingers();
 }
@@ -94,7 +94,7 @@ Task DecorationStep(Slimer& slime, Ref<CreateElement> set) {
     LogWarning("CreateChildObjectsWithAnimation----");
     for (int stirred = 0; stirred < stirFramesToBegin; stirred += slime.IsFingerActive()) co_await EndOfFrame();
 
-    slime.OnStirProgress.Raise(0, CountOf(slime, -1));
+    slime.OnStirProgress.Raise(0, FullProgress(slime));
     const SlimeElementData entry = set->elementData;
     if (!entry.elementName.empty()) {
         co_await NextFrame();
@@ -106,12 +106,12 @@ Task DecorationStep(Slimer& slime, Ref<CreateElement> set) {
     const Consistency consistency = Consistency::Of(slime);
     const float pressStrength = slime.fingerPressStrength;
     const ScopeGuard end([&] {
-        if (slime.creation.StopCount() == stopsBefore) End(slime, consistency, pressStrength);
+        if (slime.creation.StopCount() == stopsBefore) EndDrop(slime, consistency, pressStrength);
     });
 
     LogWarning("ChildObjectCount=={}", slime.ChildObjectCount());
     LogInfo("Drop~~~~~~~~~");
-    slime.OnStirProgress.Raise(0, CountOf(slime));
+    slime.OnStirProgress.Raise(0, static_cast<float>(slime.ChildObjectCount()));
     if (entry.childAutoColor) TintDecorations(slime);
 
     Drop drop(slime);

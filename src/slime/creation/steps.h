@@ -12,7 +12,7 @@ class Slimer;
 // Loads the base, turns it into a puddle, and lets it set as it is stirred.
 Task BaseStep(Slimer& slime, Ref<CreateElement> base, float duration);
 // Ends after a second of stirring.
-Task ProtoStepWater(Ref<Slimer> slime);
+Task ProtoStepWater(const Slimer& slime);
 
 // Drips a spot of the colour on the slime, which grows as it is stirred until the slime has that colour.
 Task ColorStep(Slimer& slime, Color color, float duration);

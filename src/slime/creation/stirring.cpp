@@ -6,6 +6,7 @@ namespace vantro {
 namespace {
 
 constexpr float runnyReach = 0.06f;
+constexpr float paintableReach = 0.04f;
 constexpr float splashSpeed = 0.2f;
 
 }  // namespace
@@ -24,6 +25,10 @@ Consistency Consistency::Of(const SlimeTunables& slime) {
 
 Consistency Consistency::Runny(float physicsSpeed) {
     return {runnyReach, false, std::max(physicsSpeed, slowestStirrable)};
+}
+
+Consistency Consistency::Paintable(float physicsSpeed) {
+    return {paintableReach, false, Runny(physicsSpeed).physicsSpeed};
 }
 
 void Consistency::ApplyTo(SlimeTunables& slime) const {

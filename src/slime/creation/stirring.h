@@ -35,7 +35,10 @@ struct Consistency {
     static constexpr float slowestStirrable = 0.38f;
 
     static Consistency Of(const SlimeTunables& slime);
+    // For mixing things in.
     static Consistency Runny(float physicsSpeed);
+    // A finger drags it even less far, so that paint lands where it was aimed.
+    static Consistency Paintable(float physicsSpeed);
 
     void ApplyTo(SlimeTunables& slime) const;
 

@@ -64,6 +64,7 @@ public:
     // The collection: see `SlimeTables`.
     CreateElement& SlimeNameToElement(std::string_view slimeName) const { return tables_.Named(slimeName); }
     CreateElement* GetSlimeUIFromUuid(std::string_view uuid) const { return tables_.WithUuid(uuid); }
+    bool SlimeUuidExists(std::string_view uuid) const { return GetSlimeUIFromUuid(uuid) != nullptr; }
     // Enters a slime whose record has been saved into the player's table and list file, and takes over its object,
     // which gets the entry's name. `SlimeCatalogue::NewElement` makes such an element.
     void AddUserSlime(CreateElement& element);

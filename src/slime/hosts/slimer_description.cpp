@@ -24,11 +24,17 @@ void Slimer::DescribeCollection(Description<Slimer>& type) {
     });
     type.Method("CreateSlimeList", [](Slimer& self) { self.tables_.RefillFromHomePanel(); });
     type.Method("SlimeUuidExists", [](Slimer& self, const std::optional<std::string>& uuid) {
-        return uuid && self.GetSlimeUIFromUuid(*uuid);
+        return uuid && self.SlimeUuidExists(*uuid);
     });
     type.Method("OnChangeSlime", Overload<void(std::string_view)>(&Slimer::OnChangeSlime));
     type.Method("OnChangeSlime", Overload<void(CreateElement&)>(&Slimer::OnChangeSlime));
     type.Method("OnBeforeChangeSlime", Overload<void(CreateElement&)>(&Slimer::OnChangeSlime));
+    type.Method("ChangeSlime", Overload<void(std::string_view)>(&Slimer::ChangeSlime));
+    type.Method("ChangeSlime", Overload<void(CreateElement&)>(&Slimer::ChangeSlime));
+    type.Method("InitPlayMode", &Slimer::InitPlayMode);
+    type.Method("BusyPanelShow", &Slimer::BusyPanelShow);
+    type.Method("BusyPanelHide", &Slimer::BusyPanelHide);
+    type.Method("SavePersistent4SlimeDataAndIcon", &Slimer::SavePersistent4SlimeDataAndIcon);
     type.Method("OnDeleteOk", [](Slimer&, CreateElement& slime) { DeleteUserSlime(slime.elementData); });
     type.Method("OnSave", [](Slimer& self) { SaveIntoPackage(self); });
     type.Method("SaveAsNewSlime", [](Slimer& self, const std::string& label) { SaveAsNewSlime(self, label); });
@@ -44,7 +50,8 @@ void Slimer::DescribeCreation(Description<Slimer>& type) {
     type.Method("OnCreateChildren", [](Slimer& self, CreateElement& set) { self.creation.StirDecorations(set); });
     type.Method("OnCreateDone", [](Slimer& self) { self.creation.Finish(); });
     type.Method("OnCreateCancel", [](Slimer& self) { self.creation.Cancel(); });
-    type.Method("ProtoStepWater", [](Slimer& self) { return ProtoStepWater(&self); });
+    // Started here, because a call by name drops what it returns.
+    type.Method("ProtoStepWater", [](Slimer& self) { self.StartTask(ProtoStepWater(self)); });
 }
 
 }  // namespace vantro
