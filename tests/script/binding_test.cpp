@@ -76,7 +76,7 @@ TEST_F(Binding, MistakesAreErrorsThatNameTheMemberAndTheLine) {
         {"x = gone.gear", "Shop.Machine.gear: the instance must be Shop.Machine, not a destroyed object"},
         {"x = gone.onJam", "Shop.Machine.onJam: the instance must be Shop.Machine, not a destroyed object"},
         {"m.transform:GetChild(3)", "VantroEngine.Transform.GetChild"},
-        {"m.onJam = 1", "Shop.Machine.onJam is an event"},
+        {"m.onJam = print", "Shop.Machine.onJam is an event"},
         {"m.onJam = m.onFull + print", "Shop.Machine.onJam is an event"},
         {"m.onJam:AddListener(nil)", "Shop.Machine.onJam must be a function"},
     };

@@ -18,16 +18,18 @@ void ScriptEvent::Describe(Description<ScriptEvent>& type) {
     type.StaticMethod("-", [](ScriptEvent& event, Function listener) { return event.With({std::move(listener)}); });
 }
 
+void ScriptEvent::Replace(const Value& value) const {
+    const Function* listener = value.If<Function>();
+    if (!listener && !value.IsNil()) return Assign(value);
+    Target().Clear();
+    if (listener) Apply({*listener, true});
+}
+
 void ScriptEvent::Assign(const Value& value) const {
-    if (const Function* listener = value.If<Function>(); listener || value.IsNil()) {
-        Target().Clear();
-        if (listener) Apply({*listener, true});
-        return;
-    }
     const ScriptEvent* changed =
         value.InstanceType() == &TypeOf<ScriptEvent>() ? &Convert<ScriptEvent>::From(value) : nullptr;
     if (!changed || &changed->Target() != &Target()) {
-        throw Error("{} is an event: it takes a function, nil, or itself plus or minus one", member_->FullName());
+        throw Error("{} is an event: listeners are added and removed, and it cannot be assigned", member_->FullName());
     }
     for (const Change& change : changed->pending_) Apply(change);
 }

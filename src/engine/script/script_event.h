@@ -16,9 +16,18 @@ public:
 
     static void Describe(Description<ScriptEvent>& type);
 
-    // Takes the result of adding to or subtracting from this same event. A function replaces the listeners that
-    // `RemoveAllListeners` removes, and nil only removes them.
+    // Takes only the result of adding to or subtracting from this same event, so that no script can drop the
+    // listeners of another by mistake.
     void Assign(const Value& value) const;
+
+    // Describes an event that scripts may also assign: a function replaces its listeners, and nil removes them.
+    template <class T, class... Args>
+    static void DescribeAssignable(Description<T>& type, const char* name, Event<Args...> T::*event) {
+        type.Event(name, event).Native();
+        type.Property(
+            name, [name](T& self) { return Of(self, name); },
+            [name](T& self, const Value& value) { Of(self, name).Replace(value); });
+    }
 
 private:
     struct Change {
@@ -26,6 +35,9 @@ private:
         bool adds = false;
     };
 
+    static ScriptEvent Of(Object& owner, const char* name) { return {ToValue(owner), *owner.GetType().Find(name)}; }
+
+    void Replace(const Value& value) const;
     EventBase& Target() const { return member_->EventOf(owner_); }
     void Apply(const Change& change) const;
     ScriptEvent With(Change change) const;

@@ -6,6 +6,7 @@
 #include "engine/java/object_message_channel.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/singleton.h"
+#include "engine/script/script_event.h"
 #include "sdk/facades/gate.h"
 #include "sdk/hub/plugin_manager.h"
 
@@ -22,8 +23,8 @@ void GlobalManager::Describe(Description<GlobalManager>& type) {
     type.Field("frameRate", &GlobalManager::frameRate);
     type.Field("multiTouchEnabled", &GlobalManager::multiTouchEnabled);
     type.Field("resumeShowAd", &GlobalManager::resumeShowAd);
-    type.Event("onAppResume", &GlobalManager::onAppResume);
-    type.Event("onInterstitialWillShow", &GlobalManager::onInterstitialWillShow);
+    ScriptEvent::DescribeAssignable(type, "onAppResume", &GlobalManager::onAppResume);
+    ScriptEvent::DescribeAssignable(type, "onInterstitialWillShow", &GlobalManager::onInterstitialWillShow);
     type.Method(resumeMessage, &GlobalManager::OnApplicationWillEnterForeground).Native();
 }
 
