@@ -1,7 +1,6 @@
 #include "canvas/canvas_test.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/grid_layout_group.h"
-#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/linear_layout_group.h"
 #include "engine/ui/text/text.h"
 
@@ -21,19 +20,15 @@ protected:
     }
 };
 
-TEST_F(LayoutTest, ARowGivesLeastThenPreferredThenFlexibleWidths) {
+TEST_F(LayoutTest, ARowAlignsItsChildrenAsAWholeEvenWhenTheyOverflow) {
     auto& row = Add<HorizontalLayoutGroup>({0, 0, 0, 10});
-    row.childControlWidth = true;
     row.spacing = 10;
-    for (float flexible : {1.0f, 3.0f}) {
-        auto& element = Add<LayoutElement>({0, 0, 0, 10}, &row);
-        element.minWidth = 10;
-        element.preferredWidth = 20;
-        element.flexibleWidth = flexible;
-    }
-    for (const auto& [width, first, second] : {std::array<float, 3>{20, 10, 10}, {40, 15, 15}, {90, 30, 50}}) {
+    row.childAlignment = TextAnchor::LowerRight;
+    Add<RectTransform>({0, 0, 20, 10}, &row);
+    Add<RectTransform>({0, 0, 30, 4}, &row);
+    for (const float width : {90.0f, 40.0f}) {
         RectOf(row).SetOffsetMax({width, 10});
-        EXPECT_THAT(Arranged(row), ElementsAre(Rect{0, 0, first, 10}, Rect{first + 10, 0, second, 10}));
+        EXPECT_THAT(Arranged(row), ElementsAre(Rect{width - 60, 0, 20, 10}, Rect{width - 30, 0, 30, 4}));
     }
 }
 
@@ -51,10 +46,6 @@ TEST_F(LayoutTest, AColumnFollowsItsChildren) {
     EXPECT_THAT(Arranged(column), ElementsAre(Rect{40, 70, 40, 20}, Rect{50, 40, 20, 30}));
     second.GetGameObject().SetActive(false);
     EXPECT_THAT(Arranged(column), ElementsAre(Rect{50, 60, 20, 30}));
-
-    first.GetGameObject().AddComponent<LayoutElement>().ignoreLayout = true;
-    second.GetGameObject().SetActive(true);
-    EXPECT_THAT(Arranged(column), ElementsAre(Rect{40, 70, 40, 20}, Rect{50, 60, 20, 30}));
 }
 
 TEST_F(LayoutTest, AGridFillsItsCellsInOrder) {
@@ -62,29 +53,24 @@ TEST_F(LayoutTest, AGridFillsItsCellsInOrder) {
     grid.cellSize = {30, 20};
     grid.spacing = {5, 10};
     for (int i = 0; i < 5; ++i) Add<RectTransform>({}, &grid);
-    using enum GridConstraint;
-    const std::tuple<GridConstraint, int, Vector2, float> fourthCell[] = {{Flexible, 0, {0, 50}, 50},
-                                                                          {FixedColumnCount, 2, {35, 50}, 80},
-                                                                          {FixedRowCount, 3, {35, 80}, 80},
-                                                                          {FixedColumnCount, -7, {0, -10}, 140},
-                                                                          {FixedColumnCount, INT32_MAX, {105, 80}, 20}};
-    for (const auto& [constraint, count, corner, height] : fourthCell) {
-        grid.constraint = constraint;
-        grid.constraintCount = count;
-        MarkLayoutForRebuild(RectOf(grid));
-        EXPECT_EQ(Arranged(grid)[3], (Rect{corner.x, corner.y, 30, 20})) << count;
-        EXPECT_EQ(MeasureRect(RectOf(grid), 1).preferred, height) << count;
+    const std::tuple<float, Vector2, float> fourthCell[] = {
+        {100, {0, 50}, 50}, {99, {35, 50}, 80}, {10, {0, -10}, 140}, {1000, {105, 80}, 20}};
+    for (const auto& [width, corner, height] : fourthCell) {
+        RectOf(grid).SetOffsetMax({width, 100});
+        EXPECT_EQ(Arranged(grid)[3], (Rect{corner.x, corner.y, 30, 20})) << width;
+        EXPECT_EQ(PreferredSizeOf(RectOf(grid), 1), height) << width;
     }
 }
 
-TEST_F(LayoutTest, AFitterGrowsWithWrappedTextInNestedGroupsWithinOneFrame) {
+TEST_F(LayoutTest, FittersGrowWithWrappedTextInNestedGroupsWithinOneFrame) {
     auto& outer = Add<VerticalLayoutGroup>({0, 0, 100, 0});
     outer.padding = {5, 5, 5, 5};
-    outer.GetGameObject().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
-    auto& inner = Add<VerticalLayoutGroup>({}, &outer);
-    for (VerticalLayoutGroup* group : {&outer, &inner}) group->childControlWidth = group->childControlHeight = true;
-    Text& text = Add<Text>({}, &inner);
+    auto& inner = Add<VerticalLayoutGroup>({0, 0, 90, 0}, &outer);
+    Text& text = Add<Text>({0, 0, 90, 0}, &inner);
     text.SetFontSize(20);
+    for (const Component* fitted : std::array<const Component*, 3>{&outer, &inner, &text}) {
+        fitted->GetGameObject().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+    }
     for (const auto& [words, lines] : {std::pair("Squish", 1), {"Squish squash squelch", 3}}) {
         text.SetText(words);
         Step();

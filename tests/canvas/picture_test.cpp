@@ -177,11 +177,11 @@ TEST_F(CanvasPictureTest, ACopyOfATemplateIsLaidOutAndDrawn) {
     GameObject& card = ReadTemplateFile(R"({"components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -20]},
         {"type": "Image", "sprite": "UI/Panel", "imageType": "Sliced", "borderScale": 0.1, "color": "#F00"},
-        {"type": "HorizontalLayoutGroup", "padding": [10, 10, 0, 0], "childAlignment": "MiddleRight",
-         "childControlWidth": true, "childControlHeight": true}], "children": [
-        {"components": [{"type": "Image", "sprite": "UI/Icons/Plus", "color": "#0F0"},
-                        {"type": "LayoutElement", "preferredWidth": 30, "preferredHeight": 30}]},
-        {"components": [{"type": "Text", "text": "一", "fontSize": 30, "color": "#00F"}]}]})");
+        {"type": "HorizontalLayoutGroup", "padding": [10, 10, 0, 0], "childAlignment": "MiddleRight"}], "children": [
+        {"components": [{"type": "RectTransform", "sizeDelta": [30, 30]},
+                        {"type": "Image", "sprite": "UI/Icons/Plus", "color": "#0F0"}]},
+        {"components": [{"type": "Text", "text": "一", "fontSize": 30, "color": "#00F"},
+                        {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize", "verticalFit": "PreferredSize"}]}]})");
     EXPECT_EQ(ColorsAt({{15, 15}}), "000");
     Instantiate(card, &canvas.GetTransform());
     EXPECT_EQ(ColorsAt({{5, 5}, {15, 15}, {35, 50}, {28, 43}, {65, 50}}), "000 F00 0F0 F00 00F");

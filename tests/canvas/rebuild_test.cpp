@@ -40,9 +40,9 @@ using RebuildTest = CanvasTest;
 
 TEST_F(RebuildTest, ACanvasInWhichNothingChangedRebuildsNothing) {
     auto& column = Add<CountingColumn>({0, 0, 100, 100});
-    column.childControlHeight = true;
     column.GetGameObject().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
     Text& label = Add<Text>({0, 0, 100, 0}, &column);
+    label.GetGameObject().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
     label.SetText("Goo");
     Image& box = AddBox({0, 0, 10, 10}, red);
     const auto work = [&] {

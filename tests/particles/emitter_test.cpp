@@ -119,6 +119,7 @@ TEST_F(EmitterTest, OnlyThrownParticlesInTheWorldStayBehind) {
         transform.SetPosition({7, 1, 0});
         Run(0.1f);
         EXPECT_THAT(transform.TransformPoint({Center(), 0}), IsNear(Vector3(x, 1, 0), 1e-4f));
+        EXPECT_EQ(emitter.GetMesh()->GetBounds().Min(), Vector3(7 - 5000, 1 - 5000, -0.05f));
     }
 }
 

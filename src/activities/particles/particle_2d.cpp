@@ -12,6 +12,8 @@ namespace {
 
 // Particles that draw no life fill no slot, so the capacity alone would not bound a step.
 constexpr double mostBirthsPerStep = 4.0 * Particle2D::MAX_NUM_PARTICLES;
+// Roomy enough for any effect, so that no step has to measure its particles.
+constexpr Vector3 boundsSize{10000, 10000, 0.1f};
 
 }  // namespace
 
@@ -193,7 +195,9 @@ void Particle2D::Draw() {
         }
         quads_.Place(i, particle.position + offset, halfPicture * particle.scale, particle.rotation, shown);
     }
-    if (mesh_) quads_.WriteShapes(*mesh_);
+    if (!mesh_) return;
+    quads_.WriteShapes(*mesh_);
+    mesh_->SetBounds({transform_ ? transform_->Position() : Vector3(), boundsSize / 2.0f});
 }
 
 // Such particles are kept relative to the world's origin, along the emitter's axes.

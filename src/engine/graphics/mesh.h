@@ -50,8 +50,10 @@ public:
 
     void RecalculateNormals();
     void RecalculateTangents();
-    // Always those of the present vertices: they are recalculated when asked for.
+    // Around the present vertices, worked out when asked for.
     const Bounds& GetBounds() const;
+    // Holds until the vertices change. It spares a mesh that is rewritten in every frame from being measured.
+    void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
 
     // A hint that it is rewritten often.
     void MarkDynamic() { dynamic_ = true; }

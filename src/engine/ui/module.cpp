@@ -11,7 +11,6 @@
 #include "engine/ui/graphic/raw_image.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/grid_layout_group.h"
-#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/linear_layout_group.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/text.h"
@@ -23,8 +22,8 @@ void RegisterUiDrawing(Registry& registry) {
     registry.Add<Canvas, RenderMode, CanvasGroup, CanvasScaler, ScaleMode, ScreenMatchMode>();
     registry.Add<Graphic, Image, ImageType, FillMethod, RawImage, Mask, MeshEffect>();
     registry.Add<Text, Font, FontStyle, TextAnchor, HorizontalWrapMode, VerticalWrapMode>();
-    registry.Add<LayoutController, LayoutElement, ContentSizeFitter, FitMode, LayoutGroup, RectOffset>();
-    registry.Add<LinearLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, GridConstraint>();
+    registry.Add<LayoutController, ContentSizeFitter, FitMode, LayoutGroup, RectOffset>();
+    registry.Add<LinearLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
     Service<AssetDecoders>().Add<Font>({".ttf"},
                                        [](const AssetFile& file) -> Ref<Object> { return Create<Font>(file.bytes); });
 }

@@ -68,9 +68,9 @@ void Image::SetNativeSize() {
     if (OverrideSprite()) SetFixedSize(NativeSize());
 }
 
-LayoutSize Image::Measure(int axis) {
+float Image::PreferredSize(int axis) const {
     // A sliced image is a backdrop, which fits any size.
-    return {0, type_ == ImageType::Sliced ? 0 : NativeSize()[axis]};
+    return type_ == ImageType::Sliced ? 0 : NativeSize()[axis];
 }
 
 void Image::OnPopulateMesh(UiMesh& mesh) {

@@ -51,7 +51,7 @@ public:
 
     Texture* MainTexture() const override;
     void SetNativeSize() override;
-    LayoutSize Measure(int axis) override;
+    float PreferredSize(int axis) const override;
 
 protected:
     void OnPopulateMesh(UiMesh& mesh) override;

@@ -6,8 +6,7 @@ namespace vantro {
 
 void Describe(Description<FitMode>& type) {
     using enum FitMode;
-    type.Name("VantroEngine.FitMode")
-        .Enumerators({{"Unconstrained", Unconstrained}, {"MinSize", MinSize}, {"PreferredSize", PreferredSize}});
+    type.Name("VantroEngine.FitMode").Enumerators({{"Unconstrained", Unconstrained}, {"PreferredSize", PreferredSize}});
 }
 
 void ContentSizeFitter::Describe(Description<ContentSizeFitter>& type) {
@@ -18,9 +17,8 @@ void ContentSizeFitter::Describe(Description<ContentSizeFitter>& type) {
 
 void ContentSizeFitter::Arrange(int axis) {
     const FitMode fit = axis == 0 ? horizontalFit : verticalFit;
-    if (fit == FitMode::Unconstrained) return;
-    const LayoutSize size = MeasureRect(GetRectTransform(), axis);
-    GetRectTransform().SetSizeOnAxis(axis, fit == FitMode::MinSize ? size.min : size.preferred);
+    RectTransform& rect = GetRectTransform();
+    if (fit == FitMode::PreferredSize) rect.SetSizeOnAxis(axis, PreferredSizeOf(rect, axis));
 }
 
 }  // namespace vantro

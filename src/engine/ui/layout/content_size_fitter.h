@@ -5,7 +5,7 @@
 
 namespace vantro {
 
-enum class FitMode { Unconstrained, MinSize, PreferredSize };
+enum class FitMode { Unconstrained, PreferredSize };
 void Describe(Description<FitMode>& type);
 
 class ContentSizeFitter : public LayoutController {

@@ -1,13 +1,9 @@
-// Places children in cells of one size, row by row; with a fixed number of rows, column by column.
+// Places children in equal cells, row by row, with as many to a row as fit.
 #pragma once
 
 #include "engine/ui/layout/layout_group.h"
 
 namespace vantro {
-
-// Flexible: as many columns as fit.
-enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
-void Describe(Description<GridConstraint>& type);
 
 class GridLayoutGroup : public LayoutGroup {
 public:
@@ -15,16 +11,15 @@ public:
 
     Vector2 cellSize{100};
     Vector2 spacing{0};
-    GridConstraint constraint = GridConstraint::Flexible;
-    int constraintCount = 2;
 
-    LayoutSize Measure(int axis) override;
+    float PreferredSize(int axis) const override;
 
 protected:
     void Arrange(int axis) override;
 
 private:
     glm::ivec2 ColumnsAndRows(int cells) const;
+    // The length of that many cells with the gaps between them.
     float Span(int axis, int cells) const;
 };
 

@@ -29,14 +29,22 @@ void LayoutController::Describe(Description<LayoutController>& type) {
 
 void LayoutController::Rebuild(CanvasUpdate stage) {
     if (stage != CanvasUpdate::Layout) return;
-    ArrangeTree(GetTransform(), 0);
-    ArrangeTree(GetTransform(), 1);
+    for (int axis = 0; axis < 2; ++axis) {
+        FitTree(GetTransform(), axis);
+        ArrangeTree(GetTransform(), axis);
+    }
 }
 
-void LayoutController::ArrangeTree(const Transform& top, int axis) {
+void LayoutController::FitTree(const Transform& top, int axis) {
+    if (FirstEnabled<LayoutGroup>(&top)) {
+        for (const Transform* child : std::vector(top.Children())) FitTree(*child, axis);
+    }
     for (LayoutController* controller : top.GetGameObject().GetComponents<LayoutController>()) {
         if (controller->IsActiveAndEnabled() && !controller->ArrangesChildren()) controller->Arrange(axis);
     }
+}
+
+void LayoutController::ArrangeTree(const Transform& top, int axis) {
     LayoutController* group = FirstEnabled<LayoutGroup>(&top);
     if (!group) return;
     group->Arrange(axis);

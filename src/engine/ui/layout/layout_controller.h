@@ -29,7 +29,7 @@ public:
 
 protected:
     virtual void Arrange(int axis) = 0;
-    // Those that do not, size their own rectangle, and so go first.
+    // Those that do not, size their own rectangle.
     virtual bool ArrangesChildren() const { return false; }
 
     void SetDirty() { MarkLayoutForRebuild(GetRectTransform()); }
@@ -39,6 +39,8 @@ protected:
     void OnRectChanged() override { SetDirty(); }
 
 private:
+    // Sizes go from the inside out, since a group wants room for its children; places from the outside in.
+    static void FitTree(const Transform& top, int axis);
     static void ArrangeTree(const Transform& top, int axis);
 };
 

@@ -1,7 +1,5 @@
 #include "engine/ui/layout/layout_group.h"
 
-#include "engine/ui/layout/layout_element.h"
-
 namespace vantro {
 
 void RectOffset::Describe(Description<RectOffset>& type) {
@@ -24,10 +22,7 @@ void LayoutGroup::Describe(Description<LayoutGroup>& type) {
 std::vector<RectTransform*> LayoutGroup::ArrangedChildren() const {
     std::vector<RectTransform*> arranged;
     for (Transform* child : GetTransform().Children()) {
-        const GameObject& object = child->GetGameObject();
-        const auto* element = object.GetComponent<LayoutElement>();
-        const bool ignored = element && element->IsEnabled() && element->ignoreLayout;
-        if (AsRect(child) && object.IsActiveSelf() && !ignored) arranged.push_back(AsRect(child));
+        if (AsRect(child) && child->GetGameObject().IsActiveSelf()) arranged.push_back(AsRect(child));
     }
     return arranged;
 }

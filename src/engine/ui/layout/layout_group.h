@@ -1,5 +1,5 @@
 // The base of the components that place their object's children, from the top left. A child takes part while it is
-// active, unless its `LayoutElement` says to ignore it.
+// active.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,4 @@
-// Places children in a row or a column. Where it controls their size, each gets its least, then its preferred size as
-// far as there is room, then its flexible share of the rest. Otherwise each keeps its size within the room given to it.
+// Places children in a row or a column. Each keeps its size.
 #pragma once
 
 #include "engine/ui/layout/layout_group.h"
@@ -11,13 +10,8 @@ public:
     static void Describe(Description<LinearLayoutGroup>& type);
 
     float spacing = 0;
-    bool childControlWidth = false;
-    bool childControlHeight = false;
-    // Every child is flexible.
-    bool childForceExpandWidth = false;
-    bool childForceExpandHeight = false;
 
-    LayoutSize Measure(int axis) override;
+    float PreferredSize(int axis) const override;
 
 protected:
     explicit LinearLayoutGroup(int mainAxis) : mainAxis_(mainAxis) {}
@@ -25,12 +19,8 @@ protected:
     void Arrange(int axis) override;
 
 private:
-    bool Controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
-    LayoutSize MeasureChild(const RectTransform& child, int axis) const;
-    LayoutSize MeasureContent(int axis) const;
-    void ArrangeAlong(int axis) const;
-    void ArrangeAcross(int axis) const;
-    void PlaceInRoom(RectTransform& child, int axis, float offset, float room) const;
+    // Of the children with the gaps between them, or across the line that of the largest.
+    float ContentSize(int axis) const;
 
     int mainAxis_;
 };

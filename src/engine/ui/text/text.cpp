@@ -79,8 +79,8 @@ Texture* Text::MainTexture() const {
     return &Service<GlyphAtlas>().GetTexture();
 }
 
-LayoutSize Text::Measure(int axis) {
-    return {0, axis == 0 ? PreferredWidth() : PreferredHeight()};
+float Text::PreferredSize(int axis) const {
+    return axis == 0 ? PreferredWidth() : PreferredHeight();
 }
 
 void Text::Rebuild(CanvasUpdate stage) {

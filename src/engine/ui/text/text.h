@@ -59,7 +59,7 @@ public:
     Rect CaretRect(size_t characterIndex) const;
 
     Texture* MainTexture() const override;
-    LayoutSize Measure(int axis) override;
+    float PreferredSize(int axis) const override;
     void Rebuild(CanvasUpdate stage) override;
 
 protected:
