@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "comparison.h"
-#include "engine/graphics/screen_target.h"
 #include "slime/collection/slime_catalogue.h"
 #include "support/home_test.h"
 
@@ -20,10 +19,7 @@ public:
         RunFrame();
     }
 
-    void RunFrame(bool draw = true) {
-        app->Step(1, frameMilliseconds / 1000, draw);
-        if (draw) ScreenTarget().Read({0, 0, 1, 1});  // Waits for the picture.
-    }
+    void RunFrame(bool draw = true) { app->Step(1, frameMilliseconds / 1000, draw); }
 
     void ChangeTo(const std::string& name) {
         Slime().OnChangeSlime(name);
@@ -100,7 +96,8 @@ void HeaviestSlimeUndrawn(benchmark::State& state) {
 
 BENCHMARK(SlimeChangeAndFrame);
 BENCHMARK(HomeFrame);
-BENCHMARK(HeaviestSlimeFrame)->Iterations(2 * Slimer::frameRate);
+// Its CPU column is the work of all the render threads, which tells something even on a busy machine.
+BENCHMARK(HeaviestSlimeFrame)->MeasureProcessCPUTime()->Iterations(2 * Slimer::frameRate);
 BENCHMARK(HeaviestSlimeUndrawn)->Iterations(10 * Slimer::frameRate);
 const Comparison change("SlimeChangeAndFrame", "HomeFrame");
 const Budget frame("HeaviestSlimeFrame", frameMilliseconds);

@@ -5,6 +5,7 @@
 #include "core/lua/lua_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_texture.h"
 #include "engine/graphics/screen_target.h"
 #include "engine/input/input.h"
 #include "engine/scene/frame.h"
@@ -22,7 +23,11 @@ Harness::Harness(Options options, Log::Sink sink) : app_(std::move(options)) {
 }
 
 void Harness::Step(int frames, double interval, bool draw) {
-    for (int i = 0; i < frames; ++i) Service<Frame>().Run(interval, draw);
+    for (int i = 0; i < frames; ++i) {
+        Service<Frame>().Run(interval, draw);
+        // Waits for the picture, as a window would. The driver else queues dozens of frames, each with its memory.
+        if (draw) ScreenTarget().Read({0, 0, 1, 1});
+    }
 }
 
 std::string Harness::SceneName() const {
