@@ -1,7 +1,6 @@
 #include "app/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -9,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/error.h"
+#include "engine/base/parse.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/io/files.h"
 #include "engine/platform/application.h"
@@ -18,13 +18,6 @@ namespace {
 
 constexpr int failedStatus = 1;
 constexpr int misusedStatus = 2;
-
-template <class Number>
-std::optional<Number> WholeNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
 
 Platform ReadPlatform(const std::string& text) {
     using enum Platform;
@@ -36,15 +29,15 @@ Platform ReadPlatform(const std::string& text) {
 
 Screen ReadSize(const std::string& text) {
     const size_t cross = text.find('x');
-    const std::optional<int> width = WholeNumber<int>(text.substr(0, cross));
-    const std::optional<int> height = WholeNumber<int>(text.substr(cross + 1));
+    const std::optional<int> width = ParseNumber<int>(text.substr(0, cross));
+    const std::optional<int> height = ParseNumber<int>(text.substr(cross + 1));
     if (cross == std::string::npos || !width || !height) throw Error("must be a width and a height, as in 540x960");
     Bitmap::RequireSize(*width, *height);
     return {*width, *height};
 }
 
 uint32_t ReadSeed(const std::string& text) {
-    const std::optional<uint32_t> seed = WholeNumber<uint32_t>(text);
+    const std::optional<uint32_t> seed = ParseNumber<uint32_t>(text);
     if (!seed) throw Error("must be a whole number from 0 to {}", UINT32_MAX);
     return *seed;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphic/image.h"
 #include "support/engine_test.h"
+#include "support/scene_queries.h"
 
 namespace vantro {
 
@@ -43,11 +44,6 @@ protected:
     }
 
     static RectTransform& RectOf(const Component& component) { return *AsRect(&component.GetTransform()); }
-
-    static Rect WorldArea(const Component& component) {
-        const auto corners = RectOf(component).WorldCorners();
-        return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
-    }
 
     static Bitmap Draw() {
         Service<Frame>().Run(frameTime);

@@ -17,6 +17,7 @@
 #include "engine/ui/events/handlers.h"
 #include "engine/ui/rect/rect_transform.h"
 #include "support/lua.h"
+#include "support/scene_queries.h"
 
 namespace vantro {
 namespace {
@@ -34,11 +35,6 @@ protected:
             {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
              "children": [{"name": "Panel", "components": [{"type": "Image"}]}]}]})");
         Step();
-    }
-
-    template <class T>
-    static T& Find(const char* name) {
-        return Service<Scene>().Require(name).RequireComponent<T>();
     }
 
     const Vector2 onPanel{200, 400};
@@ -64,10 +60,10 @@ TEST_F(ScreenHelpersTest, BetweenTheWorldAndTheScreen) {
     EXPECT_TRUE(IsWorldVectorOverGUI({0.4f, 0, 0}));
     EXPECT_FALSE(IsWorldVectorOverGUI({0.6f, 0, 0}));
 
-    Camera& camera = Find<Camera>("Eye");
+    Camera& camera = ComponentOn<Camera>("Eye");
     camera.rect = {0, 0, 1, 0.5f};
-    PositionRectTransform(Find<RectTransform>("Panel"), {2, 4, 0}, &camera);
-    EXPECT_THAT(Find<RectTransform>("Panel").AnchorMax(), IsNear(Vector2(0.75f, 0.625f), 1e-5));
+    PositionRectTransform(ComponentOn<RectTransform>("Panel"), {2, 4, 0}, &camera);
+    EXPECT_THAT(ComponentOn<RectTransform>("Panel").AnchorMax(), IsNear(Vector2(0.75f, 0.625f), 1e-5));
 
     camera.orthographic = false;
     EXPECT_EQ(ErrorOf([] { ScreenDeltaToWorld({1, 1}); }), "Non orthographic camera not supported: Eye");
@@ -92,7 +88,7 @@ TEST_F(ScreenHelpersTest, ThePointerIsOnTheUiByTheMouseOrByAnyFinger) {
     input.ReportTouch({1, Down, onPanel});
     EXPECT_TRUE(next());
 
-    Canvas& canvas = Find<Canvas>("Canvas");
+    Canvas& canvas = ComponentOn<Canvas>("Canvas");
     EXPECT_TRUE(InputUtil::IsPointerOverGameObject(canvas, onPanel));
     EXPECT_FALSE(InputUtil::IsPointerOverGameObject(canvas, offPanel));
     EXPECT_THAT(ErrorOf([&] { InputUtil::IsPointerOverGameObject(Spawn<Canvas>(), onPanel); }),

@@ -16,6 +16,7 @@
 #include "sdk/hub/reachability.h"
 #include "support/lua.h"
 #include "support/nginx.h"
+#include "support/scene_queries.h"
 
 namespace vantro {
 namespace {
@@ -23,11 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::IsSupersetOf;
 using testing::StartsWith;
-
-template <class T>
-T& ComponentOn(std::string_view object) {
-    return Service<Scene>().Require(object).RequireComponent<T>();
-}
 
 class LaunchTest : public LauncherTest {
 protected:

@@ -14,6 +14,7 @@
 #include "launcher/launcher_test.h"
 #include "support/lua.h"
 #include "support/nginx.h"
+#include "support/scratch_package.h"
 
 namespace vantro {
 namespace {
@@ -37,12 +38,6 @@ Spoil Body(std::string body) {
 
 Spoil Append(std::string line) {
     return [line](HttpResponse& response) { response.body += line; };
-}
-
-std::string Zip(const Files& texts) {
-    FileSet files;
-    for (const auto& [path, text] : texts) files[path] = Bytes(text.begin(), text.end());
-    return std::string(AsText(WriteZip(files)));
 }
 
 // A zip that agrees with its side file.
@@ -153,17 +148,18 @@ TEST_F(ServerFaultTest, AFailedUpdateLeavesTheContentAndItsListAsTheyWere) {
 }
 
 TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
-    std::string damaged = Zip({{"zooraw/a.txt", "first"}, {"zooraw/b.txt", "a text for the check sum to guard"}});
+    std::string damaged =
+        ZipOfTexts({{"zooraw/a.txt", "first"}, {"zooraw/b.txt", "a text for the check sum to guard"}});
     damaged[damaged.find("zooraw/b.txt") + 20] ^= 1;
     const Files forged{{"zooraw/pen 0.txt", "forged"}, {"zooraw/pen 1.txt", "forged"}};
     std::vector<Fault> faults = {
         {"wrong bytes", {{"zooraw.zip", wrongBytes}}},
-        {"another zip", {{"zooraw.zip", Body(Zip(forged))}}},
-        {"another zip, and no side file", {{"zooraw.zip", Body(Zip(forged))}, {"zooraw.zip.txt", notFound}}},
-        {"too few files, and no side file", {{"zooraw.zip", Body(Zip({}))}, {"zooraw.zip.txt", Body("a|b|c")}}},
+        {"another zip", {{"zooraw.zip", Body(ZipOfTexts(forged))}}},
+        {"another zip, and no side file", {{"zooraw.zip", Body(ZipOfTexts(forged))}, {"zooraw.zip.txt", notFound}}},
+        {"too few files, and no side file", {{"zooraw.zip", Body(ZipOfTexts({}))}, {"zooraw.zip.txt", Body("a|b|c")}}},
         SignedZip("no zip", "no zip"),
         SignedZip("a damaged zip", damaged),
-        SignedZip("a path upwards", Zip({{"../evil", "evil"}})),
+        SignedZip("a path upwards", ZipOfTexts({{"../evil", "evil"}})),
         {"no list", {{"zoo.txt", notFound}}},
         {"a hostile list", {{"zoo.txt", Append("../evil|0\n")}}}};
     std::ranges::copy(TransferFaults("zooraw.zip"), back_inserter(faults));

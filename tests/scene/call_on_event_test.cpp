@@ -25,7 +25,6 @@ struct Lamp : Component {
         type.Name("Lamp").Base<Component>();
         type.Method("Dim", [](Lamp& self, float level) { self.calls.push_back(fmt::format("Dim {}", level)); });
         type.Method("Flash", [](Lamp& self) { self.calls.push_back("Flash"); });
-        type.Method("Follow", [](Lamp& self, Dial& dial) { self.calls.push_back("Follow " + dial.Name()); });
     }
 };
 
@@ -50,7 +49,6 @@ TEST_F(CallOnEventTest, PassesWhatTheMethodTakes) {
         {R"("method": "Dim")", "Dim 0.5"},
         {R"("method": "Dim", "argument": 2)", "Dim 2"},
         {R"("method": "Flash")", "Flash"},
-        {R"("method": "Follow", "objectArgument": ".")", "Follow Dial"},
     };
     for (const auto& [wire, call] : cases) {
         Lamp& lamp = Build(wire);

@@ -27,10 +27,16 @@ void ScratchPackage::WriteBundle(const std::string& path, const std::map<std::st
     Write(path, BundleFile(path, assets));
 }
 
-std::string BundleFile(const std::string& path, const std::map<std::string, std::string>& assets) {
-    FileSet files{{bundleNameEntry, Bytes(path.begin(), path.end())}};
-    for (const auto& [name, text] : assets) files[name] = Bytes(text.begin(), text.end());
+std::string ZipOfTexts(const std::map<std::string, std::string>& texts) {
+    FileSet files;
+    for (const auto& [path, text] : texts) files[path] = Bytes(text.begin(), text.end());
     return std::string(AsText(WriteZip(files)));
+}
+
+std::string BundleFile(const std::string& path, const std::map<std::string, std::string>& assets) {
+    std::map<std::string, std::string> entries = assets;
+    entries.emplace(bundleNameEntry, path);
+    return ZipOfTexts(entries);
 }
 
 std::string ToneFile(float seconds) {

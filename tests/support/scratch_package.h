@@ -18,6 +18,8 @@ public:
     void WriteBundle(const std::string& path, const std::map<std::string, std::string>& assets) const;
 };
 
+// A zip of these texts, by their paths.
+std::string ZipOfTexts(const std::map<std::string, std::string>& texts);
 // The file of a bundle that is to lie at `path`.
 std::string BundleFile(const std::string& path, const std::map<std::string, std::string>& assets);
 // A mono WAV file of a steady tone.

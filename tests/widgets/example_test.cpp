@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "support/app_test.h"
 #include "support/drawing_test.h"
+#include "support/scene_queries.h"
 
 namespace vantro {
 namespace {
@@ -13,19 +14,11 @@ protected:
     void OpenAt(int page, Screen screen = {270, 480}) {
         options.screen = screen;
         Open("widgets");
-        Get<PageView>("Pager").GotoPage(page, false);
+        ComponentOn<PageView>("Pager").GotoPage(page, false);
         Step();
     }
 
-    template <class T>
-    static T& Get(std::string_view object) {
-        return Service<Scene>().Require(object).RequireComponent<T>();
-    }
-
-    static Rect OnScreen(std::string_view object) {
-        const auto corners = Get<RectTransform>(object).WorldCorners();
-        return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
-    }
+    static Rect OnScreen(std::string_view object) { return WorldArea(ComponentOn<RectTransform>(object)); }
 
     static Color32 At(const Bitmap& picture, Vector2 point) {
         return picture.At(FloorToInt(point.x), FloorToInt(point.y));
@@ -33,7 +26,7 @@ protected:
 
     bool Bounces(std::string_view tapped, std::string_view object) {
         Tap(tapped);
-        return Get<RectTransform>(object).LocalScale() != Vector3(1);
+        return ComponentOn<RectTransform>(object).LocalScale() != Vector3(1);
     }
 };
 
@@ -45,13 +38,13 @@ TEST_F(WidgetsExampleTest, FitsPhonesAndTablets) {
         const Bitmap picture = Screenshot(fmt::format("widgets_{}x{}", screen.width, screen.height));
         const Rect leaf = OnScreen("Leaf");
         EXPECT_THAT(At(picture, leaf.Max() - 3.0f), IsColor(Color::white));
-        EXPECT_THAT(At(picture, {leaf.x + 3, leaf.Max().y - 3}), IsColor(Get<Graphic>("Leaf").GetColor()));
+        EXPECT_THAT(At(picture, {leaf.x + 3, leaf.Max().y - 3}), IsColor(ComponentOn<Graphic>("Leaf").GetColor()));
     }
 }
 
 TEST_F(WidgetsExampleTest, ADraggedTreatFeedsTheBlobAndReturnsUnderItsParent) {
     OpenAt(2);
-    const Transform& treat = Get<RectTransform>("Treats/Drop");
+    const Transform& treat = ComponentOn<RectTransform>("Treats/Drop");
     const Vector2 home = Locate("Treats/Drop");
     Pull(home, Locate("Blob"));
     Step(20);
@@ -60,12 +53,12 @@ TEST_F(WidgetsExampleTest, ADraggedTreatFeedsTheBlobAndReturnsUnderItsParent) {
     StepSeconds(1);
     EXPECT_EQ(treat.SiblingIndex(), 1);
     EXPECT_THAT(Locate("Treats/Drop"), IsNear(home, 0.01f));
-    EXPECT_EQ(Get<Graphic>("Blob/Face").GetColor(), Get<Graphic>("Treats/Drop").GetColor());
+    EXPECT_EQ(ComponentOn<Graphic>("Blob/Face").GetColor(), ComponentOn<Graphic>("Treats/Drop").GetColor());
 
     const Vector2 blob = Locate("Blob");
     Drag(Locate("Joystick"), Locate("Joystick") + Vector2(60, 0));
     EXPECT_GT(Locate("Blob").x, blob.x + 10);
-    EXPECT_EQ(Get<PageView>("Pager").CurrentPage(), 2);
+    EXPECT_EQ(ComponentOn<PageView>("Pager").CurrentPage(), 2);
 }
 
 TEST_F(WidgetsExampleTest, TapsPassThroughTheHolesAndNowhereElse) {
@@ -74,11 +67,11 @@ TEST_F(WidgetsExampleTest, TapsPassThroughTheHolesAndNowhereElse) {
     EXPECT_TRUE(Bounces("Gifts/Pink", "Pink/Tile"));
     EXPECT_TRUE(Bounces("Gifts/Gold", "Gold/Tile"));
 
-    const auto& story = Get<LinkImageText>("Story");
+    const auto& story = ComponentOn<LinkImageText>("Story");
     const size_t inLink = ReadLinkMarkup(story.GetText()).shown.find("on the star");
     Tap(Vector2(story.GetTransform().TransformPoint({story.CaretRect(inLink).Center(), 0})));
     const Bitmap picture = Screenshot("widgets_spotlight");
-    EXPECT_THAT(At(picture, Locate("Prize")), IsColor(Get<Graphic>("Prize").GetColor()));
+    EXPECT_THAT(At(picture, Locate("Prize")), IsColor(ComponentOn<Graphic>("Prize").GetColor()));
     EXPECT_LT(At(picture, OnScreen("Hole").Min() + 2.0f).g, 100) << "the hole is round";
     EXPECT_FALSE(Bounces("Gifts/Mint", "Mint/Tile"));
     EXPECT_TRUE(Bounces("Prize", "Prize"));
@@ -99,7 +92,7 @@ TEST_F(WidgetsExampleTest, TheOtherPagesAnswerToFingers) {
     StepSeconds(1);
     EXPECT_THAT(Locate("Playground"), IsNear(Locate("Pager"), 0.01f));
 
-    Tap(Vector2(Get<RectTransform>("PagerDots").GetChild(4).Position()));
+    Tap(Vector2(ComponentOn<RectTransform>("PagerDots").GetChild(4).Position()));
     StepSeconds(1);
     Drag(Locate("Height"), Locate("Height") - Vector2(120, 0));
     for (const char* fitted : {"Resized1", "Scaled1", "Twin", "Twin/Outline"}) {

@@ -14,8 +14,7 @@ void from_json(const Json& json, Color& color) {
     color = *parsed;
 }
 
-Recipe::Recipe(std::string_view text, std::string outputExtension)
-    : fields_(ParseJson(text)), outputExtension_(std::move(outputExtension)) {}
+Recipe::Recipe(std::string_view text) : fields_(ParseJson(text)) {}
 
 Bytes Recipe::Make() const {
     const auto wanted = Get<std::string>("generator");

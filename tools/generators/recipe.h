@@ -27,10 +27,7 @@ class Recipe {
 public:
     static constexpr std::string_view extension = ".recipe";
 
-    // `outputExtension` is that of the file to make: ".png".
-    Recipe(std::string_view text, std::string outputExtension);
-
-    const std::string& OutputExtension() const { return outputExtension_; }
+    explicit Recipe(std::string_view text);
 
     bool Has(const std::string& key) const { return fields_.contains(key); }
     // `T` is a number, a flag, a text, a `Color`, a `Json`, or a vector or array of these.
@@ -53,7 +50,6 @@ public:
 
 private:
     Json fields_;
-    std::string outputExtension_;
 };
 
 }  // namespace vantro

@@ -23,7 +23,7 @@ FileSet ReadSources(const std::string& folder) {
     return files;
 }
 
-// Files of one kind with the same recipe are made once.
+// Files with the same recipe are made once.
 struct Job {
     std::string recipe;
     std::vector<fs::path> outputs;
@@ -37,7 +37,7 @@ Jobs TakeRecipes(FileSet& files) {
         if (!file.first.ends_with(Recipe::extension)) return false;
         const fs::path output = fs::path(file.first).replace_extension();
         const std::string recipe(AsText(file.second));
-        Job& job = jobs[output.extension().native() + recipe];
+        Job& job = jobs[recipe];
         job.recipe = recipe;
         job.outputs.push_back(output);
         return true;
@@ -46,11 +46,10 @@ Jobs TakeRecipes(FileSet& files) {
 }
 
 void Run(const std::string& key, Job& job, BuildCache& cache) {
-    const fs::path& output = job.outputs.front();
     try {
-        job.result = cache.Get(key, [&] { return Recipe(job.recipe, output.extension()).Make(); });
+        job.result = cache.Get(key, [&] { return Recipe(job.recipe).Make(); });
     } catch (const std::exception& error) {
-        throw Error("{}{}: {}", output.native(), Recipe::extension, error.what());
+        throw Error("{}{}: {}", job.outputs.front().native(), Recipe::extension, error.what());
     }
 }
 

@@ -31,7 +31,6 @@ public:
     virtual void Init() = 0;
     bool IsInited() const { return inited_; }
 
-    RenderTexture* GetRenderTexture() const { return canvas_; }
     virtual Texture* PenShape() const = 0;
 
     bool IsErase() const { return erasing_; }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/base/callback.h"
 #include "engine/base/random.h"
 #include "engine/reflect/describe.h"
 
@@ -179,8 +180,7 @@ void Particle2D::CountDownEmission(float passedTime) {
 
 void Particle2D::ReportIfComplete() const {
     if (liveCount_ > 0 || emissionTime != 0) return;
-    // A copy, because it may replace itself.
-    if (const std::function<void()> callback = onComplete) callback();
+    CallIfSet(onComplete);
 }
 
 void Particle2D::Draw() {

@@ -56,9 +56,6 @@ void AssetBundle::Describe(Description<AssetBundle>& type) {
     type.Method("LoadAsset", [](AssetBundle& self, std::string_view name,
                                 const Type& kind) { return self.assets_.Load(name, kind); })
         .Defaults(&TypeOf<Object>());
-    type.Method("LoadAllAssets", [](AssetBundle& self, const Type& kind) { return self.assets_.LoadAll("", kind); })
-        .Defaults(&TypeOf<Object>());
-    type.Method("GetAllAssetNames", [](AssetBundle& self) { return self.assets_.Files(); });
     type.Method("Unload", &AssetBundle::Unload);
 }
 

@@ -76,11 +76,11 @@ std::string ToLowerAscii(std::string_view text) {
     return lowered;
 }
 
-std::string PercentEncode(std::string_view text) {
+std::string PercentEncode(std::string_view text, std::string_view kept) {
     std::string encoded;
     for (const char c : text) {
         const bool isPlain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                             c == '.' || c == '_';
+                             c == '.' || c == '_' || kept.find(c) != kept.npos;
         encoded += isPlain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<uint8_t>(c));
     }
     return encoded;

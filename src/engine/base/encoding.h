@@ -18,8 +18,8 @@ Bytes FromBase64(std::string_view text);
 // Only the letters A to Z change.
 std::string ToLowerAscii(std::string_view text);
 
-// Letters, digits, "-", "." and "_" stay; every other byte becomes "%XX".
-std::string PercentEncode(std::string_view text);
+// Letters, digits, "-", ".", "_" and the marks in `kept` stay; every other byte becomes "%XX".
+std::string PercentEncode(std::string_view text, std::string_view kept = "");
 // "%20" gives a space. A "%" without two hex digits stands for itself.
 std::string PercentDecode(std::string_view text);
 

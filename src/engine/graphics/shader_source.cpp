@@ -1,9 +1,9 @@
 #include "engine/graphics/shader_source.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 
+#include "engine/base/parse.h"
 #include "engine/reflect/describe.h"
 
 namespace vantro {
@@ -14,11 +14,9 @@ using PropertyKind = ShaderSource::PropertyKind;
 constexpr size_t mostKeywords = 16;
 
 template <class Number>
-Number ParseNumber(const std::string& word) {
-    Number number{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || end != word.data() + word.size()) throw Error("\"{}\" is not a number", word);
-    return number;
+Number RequireNumber(const std::string& word) {
+    if (const std::optional<Number> number = ParseNumber<Number>(word)) return *number;
+    throw Error("\"{}\" is not a number", word);
 }
 
 Color32 ParseEmptyTexture(const std::string& word) {
@@ -71,7 +69,7 @@ private:
             source_.name = Word();
             while (HasWord()) source_.name += " " + Word();
         } else if (directive == "queue") {
-            source_.queue = ParseNumber<int>(Word());
+            source_.queue = RequireNumber<int>(Word());
         } else if (directive == "keyword") {
             if (source_.keywords.size() == mostKeywords) throw Error("there are too many keywords");
             source_.keywords.push_back({Word(), HasWord() ? Word() : ""});
@@ -148,12 +146,12 @@ private:
             if (const auto* found = TypeOf<T>().FindEnumerator(word)) return StateChoice(found->value);
             throw Error("\"{}\" is neither a {} nor a property declared above", word, TypeOf<T>().ShortName());
         } else {
-            return StateChoice(ParseNumber<T>(word));
+            return StateChoice(RequireNumber<T>(word));
         }
     }
 
     bool HasWord() { return !(words_ >> std::ws).eof(); }
-    float Float() { return ParseNumber<float>(Word()); }
+    float Float() { return RequireNumber<float>(Word()); }
 
     std::string Word() {
         std::string word;

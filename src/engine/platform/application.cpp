@@ -13,7 +13,6 @@ void Application::Describe(Description<Application>& type) {
     type.Name("VantroEngine.Application");
     type.StaticField("targetFrameRate", []() -> int& { return Service<Clock>().targetFrameRate; });
     type.StaticProperty("systemLanguage", [] { return Service<Profile>().language; });
-    type.StaticProperty("isMobilePlatform", [] { return Service<Profile>().IsMobile(); });
     type.StaticProperty("isEditor", [] { return Service<Profile>().IsEditor(); });
     type.StaticMethod("Quit", [] { Service<Application>().Quit(); });
 }

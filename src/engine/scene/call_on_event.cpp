@@ -22,7 +22,6 @@ void CallOnEvent::Describe(Description<CallOnEvent>& type) {
     type.Field("event", &CallOnEvent::event);
     type.Field("target", &CallOnEvent::target);
     type.Field("method", &CallOnEvent::method);
-    type.Field("objectArgument", &CallOnEvent::objectArgument);
     type.Field("argument", &CallOnEvent::argument);
 }
 
@@ -38,8 +37,7 @@ void CallOnEvent::Awake() {
 
 void CallOnEvent::Fire(std::span<const Value> eventArguments) {
     if (!target) return;
-    const Value fixed[] = {objectArgument ? ToValue(objectArgument) : argument};
-    if (!CallByName(*target, method, fixed[0].IsNil() ? eventArguments : fixed)) {
+    if (!CallByName(*target, method, argument.IsNil() ? eventArguments : std::span<const Value>(&argument, 1))) {
         throw Error("\"{}\" calls \"{}\", which no component of its target has", Name(), method);
     }
 }

@@ -18,8 +18,7 @@ public:
     std::string event;  // Of another component on the same object.
     Ref<GameObject> target;
     std::string method;
-    // Passed in place of the event's own arguments, if set: an object, or else a plain value.
-    Ref<GameObject> objectArgument;
+    // Passed in place of the event's own arguments, if set.
     Value argument;
 
 protected:

@@ -18,7 +18,6 @@ struct ScriptTime {
         type.StaticProperty("time", [] { return Service<Clock>().Time(); });
         type.StaticProperty("deltaTime", [] { return Service<Clock>().DeltaTime(); });
         type.StaticProperty("unscaledDeltaTime", [] { return Service<Clock>().UnscaledDeltaTime(); });
-        type.StaticProperty("realtimeSinceStartup", [] { return Service<Clock>().Realtime(); });
         type.StaticProperty("frameCount", [] { return Service<Clock>().FrameCount(); });
         type.StaticField("timeScale", []() -> float& { return Service<Clock>().timeScale; });
     }

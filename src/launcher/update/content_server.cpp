@@ -4,6 +4,7 @@
 
 #include "core/lua/app_const.h"
 #include "engine/assets/url_wait.h"
+#include "engine/base/encoding.h"
 #include "engine/base/log.h"
 #include "engine/base/profile.h"
 #include "engine/io/json.h"
@@ -18,12 +19,7 @@ constexpr float secondsBetweenTries = 1;
 
 // A file's name may hold a space, or a mark that would end the path of an address.
 std::string Escaped(std::string_view path) {
-    std::string text;
-    for (const unsigned char letter : path) {
-        const bool plain = std::isalnum(letter) || std::string_view("/-._~").find(letter) != std::string_view::npos;
-        text += plain ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
-    }
-    return text;
+    return PercentEncode(path, "/~");
 }
 
 std::string AsBaseAddress(const std::string& url) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/callback.h"
 #include "engine/base/error.h"
 #include "launcher/update/content_server.h"
 
@@ -18,10 +19,10 @@ struct UpdateCallbacks {
     std::function<void()> OnNoUpdate;
 };
 
-// Calls a copy, as the callback may clear itself. Its error is logged, and is no failure of the job.
+// A callback's error is logged, and is no failure of the job.
 template <class Signature, class... Args>
-void Report(std::function<Signature> callback, const Args&... args) {
-    if (callback) Guarded([&] { callback(args...); });
+void Report(const std::function<Signature>& callback, const Args&... args) {
+    Guarded([&] { CallIfSet(callback, args...); });
 }
 
 // One version of one app on one server.

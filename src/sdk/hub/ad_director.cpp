@@ -1,6 +1,7 @@
 #include "sdk/hub/ad_director.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/base/callback.h"
 #include "engine/base/log.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_manager.h"

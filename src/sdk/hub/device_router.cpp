@@ -1,5 +1,6 @@
 #include "sdk/hub/device_router.h"
 
+#include "engine/base/callback.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/io/json.h"

@@ -54,10 +54,4 @@ private:
     std::shared_ptr<MoreGameManagerScript> moreGame_ = std::make_shared<MoreGameManagerScript>();
 };
 
-// The callback is copied, because it may replace itself while it runs.
-template <class Signature, class... Args>
-void CallIfSet(std::function<Signature> callback, Args&&... args) {
-    if (callback) callback(std::forward<Args>(args)...);
-}
-
 }  // namespace vantro

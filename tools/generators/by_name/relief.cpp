@@ -74,7 +74,7 @@ void RaiseBlisters(Terrain& terrain, const Recipe& blisters, Random& random) {
 Bytes relief(const Recipe& recipe) {
     Terrain terrain = Fold(recipe);
     Random random(recipe.Get("seed", 1U));
-    if (recipe.Has("blisters")) RaiseBlisters(terrain, Recipe(recipe.Get<Json>("blisters").dump(), ""), random);
+    if (recipe.Has("blisters")) RaiseBlisters(terrain, Recipe(recipe.Get<Json>("blisters").dump()), random);
 
     Bitmap picture(terrain.size, terrain.size);
     for (int y = 0; y < terrain.size; ++y) {

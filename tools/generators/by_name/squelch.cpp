@@ -96,7 +96,7 @@ Bytes squelch(const Recipe& recipe) {
     Samples mix(SampleCount(recipe.Get<float>("seconds")));
     const bool loops = recipe.Get("loop", false);
     Random random(recipe.Get("seed", 1U));
-    for (const Json& layer : recipe.Get<Json>("layers")) AddLayer(mix, Recipe(layer.dump(), ""), loops, random);
+    for (const Json& layer : recipe.Get<Json>("layers")) AddLayer(mix, Recipe(layer.dump()), loops, random);
     if (recipe.Has("drive")) Saturate(mix, recipe.Get<float>("drive"));
     if (!loops) FadeOut(mix);
     return EncodeWav(mix, recipe.Get<float>("peak"));

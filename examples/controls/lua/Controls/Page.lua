@@ -1,18 +1,10 @@
 -- Wires each control of the page to the blob at its top.
 local Vector3, Color, Ease = VantroEngine.Vector3, VantroEngine.Color, VantroEngine.Ease
 
-local Page = Class()
+local Page = Class(require("Toy/Widget"))
 
 local function colorOf(index)
     return Color.HSVToRGB((0.42 + index * 0.13) % 1, 0.55, 0.95)
-end
-
-function Page:Awake(gameObject)
-    self.root = gameObject.transform
-end
-
-function Page:Find(path, class)
-    return self.root:Find(path):GetComponent(class)
 end
 
 function Page:Start()
@@ -24,7 +16,7 @@ function Page:Start()
         self:Find("Label", "Text").text = name ~= "" and name or "Blob"
     end)
     self:Find("Settings/Size", "Slider").onValueChanged:AddListener(function(size)
-        self.root:Find("Stand").localScale = Vector3(size, size, 1)
+        self.transform:Find("Stand").localScale = Vector3(size, size, 1)
     end)
     self:Find("Settings/Awake", "Toggle").onValueChanged:AddListener(function(awake)
         squish.interactable = awake

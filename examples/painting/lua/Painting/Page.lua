@@ -2,20 +2,12 @@
 local Input, Camera = VantroEngine.Input, VantroEngine.Camera
 local makeEgg = require("Painting/Egg")
 
-local Page = Class()
+local Page = Class(require("Toy/Widget"))
 
 local enough = 0.95 -- Nobody wants to hunt for the last specks.
 
 local function texture(name)
     return VantroEngine.Resources.Load("Painting/" .. name, typeof(VantroEngine.Texture2D))
-end
-
-function Page:Awake(gameObject)
-    self.root = gameObject.transform
-end
-
-function Page:Find(path, class)
-    return self.root:Find(path):GetComponent(class)
 end
 
 function Page:Start()

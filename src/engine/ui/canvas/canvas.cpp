@@ -45,7 +45,6 @@ void Canvas::Describe(Description<Canvas>& type) {
     type.Field("sortingOrder", &Canvas::sortingOrder);
     type.Property("rootCanvas", &Canvas::RootCanvas);
     type.Property("scaleFactor", &Canvas::ScaleFactor);
-    type.StaticMethod("ForceUpdateCanvases", [] { Service<RebuildCycle>().Run(); });
 }
 
 Canvas& Canvas::RootCanvas() {

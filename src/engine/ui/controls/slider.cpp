@@ -21,7 +21,6 @@ void Slider::Describe(Description<Slider>& type) {
     type.Field("handleRect", &Slider::handleRect);
     type.Field("minValue", &Slider::minValue);
     type.Field("maxValue", &Slider::maxValue);
-    type.Field("wholeNumbers", &Slider::wholeNumbers);
     type.Property("value", &Slider::GetValue, &Slider::SetValue).Stored();
     type.Method("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
     type.Event("onValueChanged", &Slider::onValueChanged);
@@ -58,7 +57,7 @@ void Slider::OnEnable() {
 }
 
 float Slider::Allowed(float value) const {
-    return std::fmax(minValue, std::fmin(wholeNumbers ? std::round(value) : value, maxValue));
+    return std::fmax(minValue, std::fmin(value, maxValue));
 }
 
 // Below 0 and above 1 beyond the ends of the track.

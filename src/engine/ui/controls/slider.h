@@ -14,7 +14,6 @@ public:
     Ref<RectTransform> handleRect;
     float minValue = 0;
     float maxValue = 1;
-    bool wholeNumbers = false;
     Event<float> onValueChanged;  // Also when code sets the value.
 
     float GetValue() const { return Allowed(value_); }

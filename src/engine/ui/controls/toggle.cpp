@@ -6,19 +6,14 @@ void Toggle::Describe(Description<Toggle>& type) {
     type.Name("VantroEngine.Toggle").Base<Selectable>();
     type.Field("graphic", &Toggle::graphic);
     type.Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn).Stored();
-    type.Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
     type.Event("onValueChanged", &Toggle::onValueChanged);
 }
 
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
-    SetIsOnWithoutNotify(on);
-    onValueChanged.Raise(on);
-}
-
-void Toggle::SetIsOnWithoutNotify(bool on) {
     isOn_ = on;
     ShowMark(Colors().fadeDuration);
+    onValueChanged.Raise(on);
 }
 
 void Toggle::OnPointerClick(PointerEventData& event) {

@@ -14,7 +14,6 @@ public:
 
     bool IsOn() const { return isOn_; }
     void SetIsOn(bool on);
-    void SetIsOnWithoutNotify(bool on);
 
     void OnPointerClick(PointerEventData& event) override;
 

@@ -7,7 +7,6 @@ namespace vantro {
 void RawImage::Describe(Description<RawImage>& type) {
     type.Name("VantroEngine.RawImage").Base<Graphic>();
     type.Property("texture", &RawImage::MainTexture, &RawImage::SetTexture).Stored();
-    type.Property("uvRect", &RawImage::UvRect, &RawImage::SetUvRect).Stored();
 }
 
 Texture* RawImage::MainTexture() const {
@@ -20,11 +19,11 @@ void RawImage::SetTexture(Texture* texture) {
 }
 
 void RawImage::SetNativeSize() {
-    if (texture_) SetFixedSize(Vector2(texture_->Width(), texture_->Height()) * uvRect_.Size());
+    if (texture_) SetFixedSize(Vector2(texture_->Width(), texture_->Height()));
 }
 
 void RawImage::OnPopulateMesh(UiMesh& mesh) {
-    mesh.AddQuad(GetRectTransform().GetRect(), ToColor32(GetColor()), uvRect_);
+    mesh.AddQuad(GetRectTransform().GetRect(), ToColor32(GetColor()), {0, 0, 1, 1});
 }
 
 }  // namespace vantro

@@ -1,4 +1,4 @@
-// Shows a texture, or a part of one, stretched over its rectangle.
+// Shows a texture stretched over its rectangle.
 #pragma once
 
 #include "engine/ui/graphic/graphic.h"
@@ -12,9 +12,6 @@ public:
     Texture* MainTexture() const override;
     void SetTexture(Texture* texture);
 
-    Rect UvRect() const { return uvRect_; }
-    void SetUvRect(Rect uv) { SetShape(uvRect_, uv); }
-
     void SetNativeSize() override;
 
 protected:
@@ -22,7 +19,6 @@ protected:
 
 private:
     Ref<Texture> texture_;
-    Rect uvRect_{0, 0, 1, 1};
 };
 
 }  // namespace vantro
