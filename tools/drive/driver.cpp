@@ -36,6 +36,7 @@ Entry Choose(const Request& request, const char* key, const std::map<std::string
     const std::string name = request.Text(key);
     if (choices.contains(name)) return choices.at(name);
     std::vector<std::string> names;
+    names.reserve(choices.size());
     for (const auto& choice : choices) names.push_back(choice.first);
     throw Error("\"{}\" must be one of {}, not \"{}\"", key, fmt::join(names, ", "), name);
 }

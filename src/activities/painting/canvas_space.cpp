@@ -36,7 +36,7 @@ Vector2 UvToPixel(Vector2 uv, Vector2 size) {
 
 Ref<Mesh> MakeCanvasQuad(Vector2 size) {
     const Vector2 half = size * canvasUnitsPerPixel / 2.0f;
-    const Ref<Mesh> quad = Create<Mesh>();
+    Ref<Mesh> quad = Create<Mesh>();
     quad->SetVertices(std::array{Vector3(half.x, half.y, 0), Vector3(half.x, -half.y, 0), Vector3(-half.x, -half.y, 0),
                                  Vector3(-half.x, half.y, 0)});
     quad->SetUvs(std::array{Vector2(1, 1), Vector2(1, 0), Vector2(0, 0), Vector2(0, 1)});

@@ -151,7 +151,7 @@ void RenderTexturePainter::MakePenMaterial() {
 
 Ref<Material> RenderTexturePainter::CreateMat(Shader* shader, const Color& color, BlendMode source,
                                               BlendMode destination, float alpha, float cutoff) const {
-    const Ref<Material> material = Create<Material>(shader);
+    Ref<Material> material = Create<Material>(shader);
     paint_property::SetBlend(*material, source, destination);
     material->SetMainColor(color);
     material->SetFloat(paint_property::cutoff, cutoff);

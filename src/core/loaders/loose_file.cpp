@@ -41,7 +41,7 @@ void LooseFile::Take(const std::string& candidate, Bytes bytes) {
 }
 
 Ref<Texture2D> LooseFile::DecodeTexture(bool readOnly) const {
-    const Ref<Texture2D> texture =
+    Ref<Texture2D> texture =
         Create<Texture2D>(disguised_ ? DecodeImage(Bytes(bytes_.rbegin(), bytes_.rend())) : DecodeImage(bytes_));
     texture->SetName(url_.substr(url_.rfind('/') + 1));
     texture->wrapMode = TextureWrapMode::Clamp;

@@ -25,8 +25,7 @@ Ref<Sprite> CutFrame(Texture2D& image, const pugi::xml_node& frame) {
 
     const float height = NumberOf(frame, "height");
     const float bottom = static_cast<float>(image.Height()) - height - NumberOf(frame, "y");
-    const Ref<Sprite> sprite =
-        Create<Sprite>(image, Rect{NumberOf(frame, "x"), bottom, NumberOf(frame, "width"), height});
+    Ref<Sprite> sprite = Create<Sprite>(image, Rect{NumberOf(frame, "x"), bottom, NumberOf(frame, "width"), height});
     sprite->SetName(std::move(name));
     return sprite;
 }
@@ -43,7 +42,7 @@ SpriteMap CutAtlas(Texture2D& image, std::string_view xml) {
     SpriteMap sprites;
     for (const pugi::xml_node& frame : root.children()) {
         if (frame.type() != pugi::node_element) continue;
-        const Ref<Sprite> sprite = CutFrame(image, frame);
+        Ref<Sprite> sprite = CutFrame(image, frame);
         sprites[sprite->Name()] = sprite;
     }
     return sprites;

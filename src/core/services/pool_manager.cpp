@@ -21,7 +21,8 @@ void PoolManager::Describe(Description<PoolManager>& type) {
                 [](PoolManager& self, GameObject& original, int size) { self.Init(original.GetTransform(), size); });
     type.Method("Get", [](PoolManager& self, Transform& original) { return &self.Get(original); });
     type.Method("Get", [](PoolManager& self, GameObject& original) { return &self.Get(original.GetTransform()); });
-    type.Method("BackToPool", Overload<void(std::string, Transform&)>(&PoolManager::BackToPool));
+    type.Method("BackToPool",
+                [](PoolManager& self, std::string name, Transform& tran) { self.BackToPool(std::move(name), tran); });
 }
 
 Ref<PoolManager>& PoolManager::Instance() {

@@ -45,7 +45,7 @@ Ref<Texture2D> RenderToTexture(Camera& camera, int width, int height,
 }
 
 Ref<Texture2D> TextureToReadable(Texture& texture) {
-    const Ref<Texture2D> copy = Create<Texture2D>(texture.Snapshot(), true);
+    Ref<Texture2D> copy = Create<Texture2D>(texture.Snapshot(), true);
     copy->SetName(texture.Name());
     return copy;
 }
@@ -62,7 +62,7 @@ Ref<Texture2D> CaptureFrame(Camera* camera) {
     standIn.backgroundColor = Color::black;
 
     const Screen& screen = Service<Screen>();
-    const Ref<Texture2D> picture = Create<Texture2D>(screen.width, screen.height, TextureFormat::Rgb24, false);
+    Ref<Texture2D> picture = Create<Texture2D>(screen.width, screen.height, TextureFormat::Rgb24, false);
     RenderInto(*picture, standIn);
     return picture;
 }

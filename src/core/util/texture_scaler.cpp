@@ -39,7 +39,7 @@ void TextureScaler::scale(Texture2D& texture, int width, int height, bool flipX,
 
 Ref<Texture2D> TextureScaler::scaled(Texture2D& source, int width, int height, bool flipX, bool flipY,
                                      FilterMode mode) {
-    const Ref<Texture2D> result = Create<Texture2D>(width, height);
+    Ref<Texture2D> result = Create<Texture2D>(width, height);
     result->SetBitmap(DrawScaled(source, width, height, flipX, flipY, mode));
     return result;
 }
@@ -55,7 +55,7 @@ Ref<Texture2D> TextureScaler::CropAndScale(const Texture2D& source, int width, i
     crop.x = (source.Width() - crop.width) / 2;
     crop.y = (source.Height() - crop.height) / 2;
 
-    const Ref<Texture2D> result = Create<Texture2D>(source.Pixels().Cropped(crop));
+    Ref<Texture2D> result = Create<Texture2D>(source.Pixels().Cropped(crop));
     scale(*result, width, height);
     return result;
 }
@@ -66,7 +66,7 @@ Ref<Texture2D> TextureScaler::rotateCW(const Texture2D& source) {
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) turned.At(pixels.height - 1 - y, x) = pixels.At(x, y);
     }
-    const Ref<Texture2D> result = Create<Texture2D>(turned.width, turned.height, source.Format(), false);
+    Ref<Texture2D> result = Create<Texture2D>(turned.width, turned.height, source.Format(), false);
     result->SetBitmap(std::move(turned));
     result->Apply();
     return result;

@@ -85,10 +85,11 @@ Bitmap DecodeImage(ByteView file) {
 Bytes EncodePng(const Bitmap& bitmap) {
     Bitmap::RequireSize(bitmap.width, bitmap.height);
     const bool withAlpha = std::ranges::any_of(bitmap.pixels, [](Color32 pixel) { return pixel.a != 255; });
-    spng_ihdr header{.width = static_cast<uint32_t>(bitmap.width),
-                     .height = static_cast<uint32_t>(bitmap.height),
-                     .bit_depth = 8,
-                     .color_type = withAlpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR};
+    spng_ihdr header{
+        .width = static_cast<uint32_t>(bitmap.width),
+        .height = static_cast<uint32_t>(bitmap.height),
+        .bit_depth = 8,
+        .color_type = static_cast<uint8_t>(withAlpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR)};
     const Bytes rows = RowsFromTop(bitmap, withAlpha);
 
     const PngContext context(spng_ctx_new(SPNG_CTX_ENCODER), &spng_ctx_free);

@@ -70,7 +70,7 @@ Material& Material::DefaultSprite() {
 }
 
 Ref<Material> Material::Clone() const {
-    const Ref<Material> copy = Create<Material>(shader);
+    Ref<Material> copy = Create<Material>(shader);
     copy->SetName(Name());
     copy->values_ = values_;
     copy->keywords_ = keywords_;

@@ -49,7 +49,7 @@ Ref<Mesh> Mesh::Quad(const Rect& area, const Rect& uv) {
         vertices.emplace_back(area.Min() + area.Size() * corner, 0);
         uvs.push_back(uv.Min() + uv.Size() * corner);
     }
-    const Ref<Mesh> mesh = Create<Mesh>();
+    Ref<Mesh> mesh = Create<Mesh>();
     mesh->SetVertices(vertices);
     mesh->SetUvs(uvs);
     mesh->SetTriangles(std::array{0, 1, 2, 2, 3, 0});

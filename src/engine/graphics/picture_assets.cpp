@@ -43,7 +43,7 @@ PictureSettings ReadSettings(const AssetFile& file, TextureWrapMode defaultWrap)
 }
 
 Ref<Texture2D> MakeTexture(const AssetFile& file, const PictureSettings& settings) {
-    const Ref<Texture2D> texture = Create<Texture2D>(DecodeImage(file.bytes), settings.mipmaps);
+    Ref<Texture2D> texture = Create<Texture2D>(DecodeImage(file.bytes), settings.mipmaps);
     texture->SetName(fs::path(file.path).stem());
     texture->filterMode = settings.filterMode;
     texture->wrapMode = settings.wrapMode;

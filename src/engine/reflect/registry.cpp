@@ -27,6 +27,7 @@ const Type& Registry::Require(std::string_view name) const {
 
 std::vector<const Member*> Registry::MembersOf(const Type& type) const {
     std::vector<const Member*> members;
+    members.reserve(type.members.size());
     for (const Member& member : type.members) members.push_back(&member);
     for (const Type& extension : extensions_) {
         if (extension.base != &type) continue;

@@ -12,6 +12,7 @@ using Triples = std::optional<std::vector<std::vector<float>>>;
 Triples GetDefaultHsvs(SlimeHost& host) {
     if (host.texture.table.entries.empty()) return std::nullopt;
     std::vector<std::vector<float>> triples;
+    triples.reserve(host.texture.table.entries.size());
     for (const Hsv& entry : host.texture.table.entries) triples.push_back({entry.h, entry.s, entry.v});
     return triples;
 }

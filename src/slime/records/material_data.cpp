@@ -23,12 +23,12 @@ Ref<Texture> ReadPicture(const std::string& path) {
 
 Ref<Texture> LoadSavedTexture(const std::string& name) {
     const std::string path = FindPicture(name);
-    if (const Ref<Texture> texture = ReadPicture(path)) {
+    if (Ref<Texture> texture = ReadPicture(path)) {
         texture->SetName(name);
         return texture;
     }
     for (const std::string& resource : {texturePath + name, addedTexturePath + name, name}) {
-        if (const Ref<Texture> texture = LoadResource<Texture2D>(resource)) return texture;
+        if (Ref<Texture> texture = LoadResource<Texture2D>(resource)) return texture;
     }
     SlimeViewHelper::ShowLog(fmt::format("没有找到Texture：{}  path=={}", name, path));
     return nullptr;

@@ -53,7 +53,9 @@ struct FingerPass {
         VectorData& vertex = body.vecData[i];
         if (grip <= weakestGrip) {
             body.meshPointPos[i] = position;
-        } else if (stroke.isLifting) {
+            return;
+        }
+        if (stroke.isLifting) {
             body.meshPointPos[i] = position;
             vertex.velocity += ReleaseKick(position.z, grip);
             events.released = true;

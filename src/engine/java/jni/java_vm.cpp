@@ -21,11 +21,11 @@ public:
         return vm;
     }
 
-    JNIEnv& Join(const JavaSettings& settings, std::shared_ptr<ObjectMessageChannel::Mailbox> mailbox) {
+    JNIEnv& Join(const JavaSettings& settings, const std::shared_ptr<ObjectMessageChannel::Mailbox>& mailbox) {
         if (!vm_) Start(settings);
         if (settings.classPath != classPath_) throw Error("Java: the VM is already running on {}", classPath_);
         const std::lock_guard lock(mailboxMutex_);
-        mailbox_ = std::move(mailbox);
+        mailbox_ = mailbox;
         return *env_;
     }
 

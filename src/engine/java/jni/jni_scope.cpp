@@ -62,7 +62,7 @@ std::string TextOf(JNIEnv& env, jstring text) {
     env.ExceptionCheck();
     std::u32string characters;
     for (size_t i = 0; i < units.size(); ++i) {
-        characters += units[i];
+        characters += static_cast<char32_t>(units[i]);
         if (i + 1 == units.size() || !IsSurrogate(units[i], highSurrogate) || !IsSurrogate(units[i + 1], lowSurrogate))
             continue;
         characters.back() = firstWideCharacter + ((units[i] & surrogateBits) << 10 | (units[i + 1] & surrogateBits));
