@@ -59,7 +59,7 @@ Outline ReadOutline(const Recipe& shape, float round) {
 }
 
 Shape ReadShape(const Json& json) {
-    const Recipe shape(json.dump(), "");
+    const Recipe shape(json.dump());
     const float swell = shape.Has("circle") ? shape.Get<std::array<float, 3>>("circle")[2] : shape.Get("round", 0.0f);
     return {ReadOutline(shape, swell),        swell,
             shape.Get("stroke", 0.0f),        shape.Get("blur", 0.0f),
