@@ -49,7 +49,6 @@ private:
                 triangles.insert(triangles.end(), {hub, hub + 1 + i, hub + 1 + (i + 1) % trianglesPerBead});
             }
         }
-        mesh.Clear();
         mesh.SetVertices(vertices);
         mesh.SetTriangles(triangles);
         mesh.RecalculateNormals();

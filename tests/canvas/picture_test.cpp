@@ -131,16 +131,14 @@ TEST_F(CanvasPictureTest, AFilledImageShowsItsShare) {
     Image& image = AddBox({0, 0, 100, 100}, red);
     image.SetImageType(ImageType::Filled);
     using enum FillMethod;
-    const std::tuple<FillMethod, bool, float, const char*> cases[] = {
-        {Horizontal, false, 0.3f, "000 000 F00 F00"}, {Horizontal, true, 0.3f, "F00 F00 000 000"},
-        {Vertical, false, 0.3f, "000 F00 F00 000"},   {Vertical, false, 0.2f, "000 000 000 000"},
-        {Radial360, false, 0.1f, "000 000 000 000"},  {Radial360, false, 0.4f, "F00 F00 000 000"},
-        {Radial360, false, 0.7f, "F00 F00 F00 000"},  {Radial360, true, 0.7f, "000 F00 F00 F00"},
-        {Radial360, false, NAN, "000 000 000 000"},   {Radial360, false, 5, "F00 F00 F00 F00"},
+    const std::tuple<FillMethod, float, const char*> cases[] = {
+        {Horizontal, 0.3f, "000 000 F00 F00"}, {Vertical, 0.3f, "000 F00 F00 000"},
+        {Vertical, 0.2f, "000 000 000 000"},   {Radial360, 0.1f, "000 000 000 000"},
+        {Radial360, 0.4f, "F00 F00 000 000"},  {Radial360, 0.7f, "F00 F00 F00 000"},
+        {Radial360, NAN, "000 000 000 000"},   {Radial360, 5, "F00 F00 F00 F00"},
     };
-    for (const auto& [method, reversed, amount, colors] : cases) {
+    for (const auto& [method, amount, colors] : cases) {
         image.SetFillMethod(method);
-        image.SetFillReversed(reversed);
         image.SetFillAmount(amount);
         EXPECT_EQ(ColorsAt({{75, 75}, {75, 25}, {25, 25}, {25, 75}}), colors) << int(method) << " " << amount;
     }
@@ -152,8 +150,6 @@ TEST_F(CanvasPictureTest, ASlicedBorderKeepsItsSizeAndItsShape) {
     panel.SetImageType(ImageType::Sliced);
     panel.SetBorderScale(0.2f);
     EXPECT_EQ(ColorsAt({{1, 1}, {5, 5}, {12, 1}, {50, 50}}), "000 F00 F00 F00");
-    panel.SetFillCenter(false);
-    EXPECT_EQ(ColorsAt({{5, 5}, {50, 50}}), "F00 000");
 
     // Too low for its border, it is a pill and no ellipse.
     panel.SetBorderScale(1);

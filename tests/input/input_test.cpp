@@ -123,7 +123,6 @@ TEST_F(InputTest, KeysTextAndWheelLastAsLongAsTheyShould) {
     Step();
     EXPECT_FALSE(input.IsKeyHeld(Key::Escape));
     EXPECT_TRUE(input.IsKeyHeld(Key::LeftShift));
-    EXPECT_FALSE(input.KeyWentDown(Key::LeftShift));
     EXPECT_EQ(input.TypedText(), "");
     EXPECT_EQ(input.Wheel().y, 0);
 

@@ -30,7 +30,6 @@ public:
     static DateTime FromBinary(int64_t binary);
     int64_t ToBinary() const;
 
-    Kind GetKind() const { return kind_; }
     DateTime AddSeconds(double seconds) const;
     Ticks operator-(const DateTime& other) const { return ticks_ - other.ticks_; }
     double SecondsSince(const DateTime& other) const;

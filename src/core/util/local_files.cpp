@@ -10,15 +10,10 @@ namespace {
 
 constexpr int iconQuality = 75;
 
-Ref<Texture2D> NewPlaceholder() {
-    return Create<Texture2D>(2, 2, TextureFormat::Rgba32, true);
-}
-
 }  // namespace
 
 Ref<Texture2D> TextureOf(const UrlRequest& request) {
-    const Ref<Texture2D> texture = NewPlaceholder();
-    return texture->LoadImage(request.Data()) ? texture : nullptr;
+    return Texture2D::FromImage(request.Data(), true);
 }
 
 std::shared_ptr<UrlRequest> ReadWWWFromFile(const std::string& fname) {
@@ -41,7 +36,7 @@ Ref<Texture2D> ReadTextureFromFile(const std::string& fname) {
 }
 
 Ref<Texture2D> LoadTexture2D(const Bytes& data) {
-    Ref<Texture2D> texture = NewPlaceholder();
+    Ref<Texture2D> texture = Create<Texture2D>(2, 2, TextureFormat::Rgba32, true);
     texture->LoadImage(data);
     return texture;
 }

@@ -31,10 +31,10 @@ Ref<Texture2D> LoadTexture2D(const std::string& relativePath, bool readOnly) {
     if (!FileExists(path)) path = PackagedPath() + "/" + relativePath;
     if (!FileExists(path)) return nullptr;
 
-    auto texture = Create<Texture2D>(2, 2, TextureFormat::Rgba32, false);
-    if (texture->LoadImage(ReadFile(path), readOnly)) return texture;
-    LogError("Util>>> {} is not an image", path);
-    return nullptr;
+    Ref<Texture2D> texture = Texture2D::FromImage(ReadFile(path));
+    if (!texture) LogError("Util>>> {} is not an image", path);
+    if (texture && readOnly) texture->Apply(true);
+    return texture;
 }
 
 }  // namespace vantro

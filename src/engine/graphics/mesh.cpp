@@ -69,7 +69,6 @@ void Mesh::SetVertices(std::span<const Vector3> vertices) {
     if (vertices.size() != vertices_.size()) stale_ = ~0u;
     Assign(PositionChannel, vertices_, vertices);
     bounds_.reset();
-    ++shapeVersion_;
 }
 
 void Mesh::SetNormals(std::span<const Vector3> normals) {
@@ -93,16 +92,6 @@ void Mesh::SetTriangles(std::span<const int> indices) {
     if (!indices.empty() && std::ranges::min(indices) < 0) throw Error("A triangle's index is negative");
     Assign(IndexChannel, triangles_, indices);
     highestIndex_ = indices.empty() ? -1 : std::ranges::max(indices);
-    ++shapeVersion_;
-}
-
-void Mesh::Clear() {
-    SetVertices({});
-    SetNormals({});
-    SetTangents({});
-    SetUvs({});
-    SetColors({});
-    SetTriangles({});
 }
 
 // Larger triangles weigh more.

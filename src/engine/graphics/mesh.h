@@ -46,7 +46,6 @@ public:
     void SetUvs(std::span<const Vector2> uvs);
     void SetColors(std::span<const Color> colors);
     void SetTriangles(std::span<const int> indices);  // Three each and none negative, or an `Error`.
-    void Clear();
 
     void RecalculateNormals();
     void RecalculateTangents();
@@ -60,8 +59,6 @@ public:
 
     // True when it has triangles and all their vertices.
     bool IsDrawable() const { return !triangles_.empty() && highestIndex_ < VertexCount(); }
-    // Changes whenever the vertices or the triangles do.
-    uint64_t ShapeVersion() const { return shapeVersion_; }
 
     // For the drawing code: brings the card's copy up to date and binds it.
     void Bind();
@@ -82,7 +79,6 @@ private:
     std::vector<Color> colors_;
     std::vector<int> triangles_;
     int highestIndex_ = -1;
-    uint64_t shapeVersion_ = 0;
     mutable std::optional<Bounds> bounds_;
 
     bool dynamic_ = false;

@@ -38,7 +38,6 @@ public:
     Texture* GetTexture(std::string_view name) const;
 
     const ShaderProperty* Find(std::string_view name) const;
-    const std::vector<ShaderProperty>& All() const { return properties_; }
     bool IsEmpty() const { return properties_.empty(); }
     void Clear() { properties_.clear(); }
 

@@ -59,6 +59,11 @@ Texture2D::Texture2D(Bitmap bitmap, bool mipmaps)
       pixels_(std::make_shared<Bitmap>(std::move(bitmap))),
       pending_(pixels_) {}
 
+Ref<Texture2D> Texture2D::FromImage(ByteView file, bool mipmaps) {
+    const Ref<Texture2D> texture = Create<Texture2D>(1, 1, TextureFormat::Rgba32, mipmaps);
+    return texture->LoadImage(file) ? texture : nullptr;
+}
+
 Texture2D& Texture2D::Solid(Color32 color) {
     Ref<Texture2D>& texture = Service<SolidTextures>().byColor[std::bit_cast<uint32_t>(color)];
     if (!texture) texture = Create<Texture2D>(Bitmap(1, 1, color));
@@ -149,13 +154,13 @@ void Texture2D::Apply(bool makeUnreadable) {
     if (makeUnreadable) pixels_.reset();
 }
 
-bool Texture2D::LoadImage(ByteView file, bool makeUnreadable) {
+bool Texture2D::LoadImage(ByteView file) {
     try {
         SetBitmap(DecodeImage(file));
     } catch (const Error&) {
         return false;
     }
-    Apply(makeUnreadable);
+    Apply();
     return true;
 }
 

@@ -24,6 +24,9 @@ public:
 
     static void Describe(Description<Texture2D>& type);
 
+    // Of a PNG or JPG; null for anything else.
+    static Ref<Texture2D> FromImage(ByteView file, bool mipmaps = false);
+
     // One pixel, shared.
     static Texture2D& Solid(Color32 color);
     static Texture2D& White() { return Solid({255, 255, 255, 255}); }
@@ -49,7 +52,7 @@ public:
     void Apply(bool makeUnreadable = false);
 
     // Replaces size and pixels with those of a PNG or JPG and applies them. False, and no change, for anything else.
-    bool LoadImage(ByteView file, bool makeUnreadable = false);
+    bool LoadImage(ByteView file);
     Bytes EncodeToPng() const { return EncodePng(Pixels()); }
     Bytes EncodeToJpg(int quality = 75) const { return EncodeJpg(Pixels(), quality); }
 

@@ -8,22 +8,14 @@
 
 namespace vantro {
 
-void Describe(Description<Key>& type) {
-    type.Name("VantroEngine.KeyCode")
-        .Enumerators({{"LeftShift", Key::LeftShift}, {"Escape", Key::Escape}, {"LeftControl", Key::LeftControl}});
-}
-
 void Input::Describe(Description<Input>& type) {
     type.Name("VantroEngine.Input");
     type.StaticField("multiTouchEnabled", []() -> bool& { return Service<Input>().multiTouchEnabled; });
     type.StaticProperty("touchCount", [] { return Service<Input>().Fingers().size(); });
     type.StaticProperty("pointerPosition", [] { return Service<Input>().PrimaryPointer().position; });
-    type.StaticProperty("pointerWentDown", [] { return Service<Input>().PrimaryPointer().wentDown; });
     type.StaticProperty("pointerHeld", [] { return Service<Input>().PrimaryPointer().held; });
     type.StaticProperty("pointerWentUp", [] { return Service<Input>().PrimaryPointer().wentUp; });
     type.StaticProperty("acceleration", [] { return Service<Input>().Acceleration(); });
-    type.StaticMethod("GetKey", [](Key key) { return Service<Input>().IsKeyHeld(key); });
-    type.StaticMethod("GetKeyDown", [](Key key) { return Service<Input>().KeyWentDown(key); });
 }
 
 Input::Input() {

@@ -16,7 +16,6 @@
 namespace vantro {
 
 enum class Key { LeftShift, Escape, LeftControl };
-void Describe(Description<Key>& type);
 
 // For code that follows one finger only: the one that came down while there was no other.
 struct Pointer {
@@ -49,8 +48,7 @@ public:
     Vector3 Acceleration() const { return acceleration_; }
 
     // A key that was pressed and released within one frame counts as held for that frame.
-    bool IsKeyHeld(Key key) const { return heldKeys_.contains(key) || KeyWentDown(key); }
-    bool KeyWentDown(Key key) const { return pressedKeys_.contains(key); }
+    bool IsKeyHeld(Key key) const { return heldKeys_.contains(key) || pressedKeys_.contains(key); }
     // This frame's typing as UTF-8, in order, with "\b" for Backspace and "\n" for Enter.
     const std::string& TypedText() const { return typed_; }
 

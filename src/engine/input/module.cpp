@@ -6,7 +6,7 @@
 namespace vantro {
 
 void RegisterInput(Registry& registry) {
-    registry.Add<Input, Key>();
+    registry.Add<Input>();
 }
 
 }  // namespace vantro

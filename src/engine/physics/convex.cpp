@@ -49,7 +49,8 @@ Convex Convex::Box(Vector2 center, Vector2 size, float degrees) {
 }
 
 Convex Convex::Transformed(const Matrix4& matrix) const {
-    Convex result{{}, radius * std::max(glm::length(Vector3(matrix[0])), glm::length(Vector3(matrix[1])))};
+    const auto stretch = [&](const Vector3& axis) { return glm::length(MultiplyVector(matrix, axis)); };
+    Convex result{{}, radius * std::max(stretch({1, 0, 0}), stretch({0, 1, 0}))};
     for (const Vector2& point : points) result.points.emplace_back(MultiplyPoint(matrix, {point, 0}));
     return result;
 }

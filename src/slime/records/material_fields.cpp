@@ -77,9 +77,9 @@ std::string MaterialFields::TemplatePaths() const {
 
 Ref<Texture> MaterialFields::DecodePaintedTexture() const {
     LogError("this.userTexturePng.Length ------------>{}", userTexturePng.size());
-    const Ref<Texture2D> texture = Create<Texture2D>(2, 2, TextureFormat::Rgba32, false);
     // Only a PNG, whose size was known before it was decoded.
-    if (PaintedPixelCount() == 0 || !texture->LoadImage(userTexturePng)) return nullptr;
+    const Ref<Texture2D> texture = PaintedPixelCount() > 0 ? Texture2D::FromImage(userTexturePng) : nullptr;
+    if (!texture) return nullptr;
     texture->wrapMode = TextureWrapMode::Clamp;
     texture->SetName(mainTx);
     return texture;

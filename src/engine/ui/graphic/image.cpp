@@ -10,13 +10,13 @@ std::array<Vector2, 4> SliceLines(const Rect& area, Vector2 lowBorder, Vector2 h
     return {area.Min(), area.Min() + lowBorder, area.Max() - highBorder, area.Max()};
 }
 
-// Keeps the share `amount` of a turn that starts at the top and goes towards `sideways`, which is 1 or -1 in x.
-void CutToSector(UiMesh& mesh, Vector2 center, float amount, float sideways) {
+// Keeps the share `amount` of a clockwise turn that starts at the top.
+void CutToSector(UiMesh& mesh, Vector2 center, float amount) {
     const float angle = 2 * pi * amount;
-    const Vector2 beforeEnd(-sideways * std::cos(angle), std::sin(angle));
+    const Vector2 beforeEnd(-std::cos(angle), std::sin(angle));
     UiMesh secondHalf = amount > 0.5f ? mesh : UiMesh();
-    mesh.CutAlong(center, {sideways, 0});
-    secondHalf.CutAlong(center, {-sideways, 0});
+    mesh.CutAlong(center, {1, 0});
+    secondHalf.CutAlong(center, {-1, 0});
     (amount > 0.5f ? secondHalf : mesh).CutAlong(center, beforeEnd);
     mesh.Append(secondHalf);
 }
@@ -41,10 +41,8 @@ void Image::Describe(Description<Image>& type) {
     type.Property("imageType", &Image::GetImageType, &Image::SetImageType).Stored();
     type.Property("preserveAspect", &Image::PreservesAspect, &Image::SetPreserveAspect).Stored();
     type.Property("borderScale", &Image::BorderScale, &Image::SetBorderScale).Stored();
-    type.Property("fillCenter", &Image::FillsCenter, &Image::SetFillCenter).Stored();
     type.Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount).Stored();
     type.Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod).Stored();
-    type.Property("fillReversed", &Image::IsFillReversed, &Image::SetFillReversed).Stored();
 }
 
 Sprite* Image::GetSprite() const {
@@ -116,17 +114,15 @@ void Image::AddSlices(UiMesh& mesh, const Sprite& sprite) const {
             const auto cell = [&](const std::array<Vector2, 4>& lines) {
                 return Rect::FromCorners({lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y});
             };
-            const bool leftOut = (x == 1 && y == 1 && !fillCenter_) || cell(at).width <= 0 || cell(at).height <= 0;
-            if (!leftOut) mesh.AddQuad(cell(at), ToColor32(GetColor()), cell(uv));
+            if (cell(at).width > 0 && cell(at).height > 0) mesh.AddQuad(cell(at), ToColor32(GetColor()), cell(uv));
         }
     }
 }
 
 void Image::CutToFill(UiMesh& mesh, const Rect& area) const {
     if (fillAmount_ <= 0) return mesh.Clear();
-    const float direction = fillReversed_ ? -1 : 1;
-    if (fillMethod_ == FillMethod::Radial360) return CutToSector(mesh, area.Center(), fillAmount_, direction);
-    const Vector2 forward = (fillMethod_ == FillMethod::Horizontal ? Vector2(1, 0) : Vector2(0, 1)) * direction;
+    if (fillMethod_ == FillMethod::Radial360) return CutToSector(mesh, area.Center(), fillAmount_);
+    const Vector2 forward = fillMethod_ == FillMethod::Horizontal ? Vector2(1, 0) : Vector2(0, 1);
     mesh.CutAlong(area.Center() + forward * area.Size() * (fillAmount_ - 0.5f), -forward);
 }
 

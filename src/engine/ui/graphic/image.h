@@ -33,18 +33,13 @@ public:
     // How many times larger than the sprite's own a sliced border is drawn. A border that does not fit shrinks evenly.
     float BorderScale() const { return borderScale_; }
     void SetBorderScale(float scale) { SetShape(borderScale_, scale > 0 ? scale : 0); }
-    // Leaving out a sliced middle that is hidden anyway, as a shadow's is, saves drawing it.
-    bool FillsCenter() const { return fillCenter_; }
-    void SetFillCenter(bool fills) { SetShape(fillCenter_, fills); }
 
     // A straight fill of a sprite with a border is cut from the sliced picture, so that a bar keeps its round ends.
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { SetShape(fillAmount_, Clamp01(amount)); }
+    // It fills from the left, from the bottom, or clockwise from the top.
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { SetShape(fillMethod_, method); }
-    // It fills from the left, from the bottom, or clockwise from the top, unless reversed.
-    bool IsFillReversed() const { return fillReversed_; }
-    void SetFillReversed(bool reversed) { SetShape(fillReversed_, reversed); }
 
     // Sprite pixels for each UI unit: 1 for a sprite of 100 pixels per world unit.
     float PixelsPerUnit() const;
@@ -68,10 +63,8 @@ private:
     ImageType type_ = ImageType::Simple;
     bool preserveAspect_ = false;
     float borderScale_ = 1;
-    bool fillCenter_ = true;
     float fillAmount_ = 1;
     FillMethod fillMethod_ = FillMethod::Horizontal;
-    bool fillReversed_ = false;
 };
 
 }  // namespace vantro

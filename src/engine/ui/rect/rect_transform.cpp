@@ -30,13 +30,6 @@ void RectTransform::SetSizeOnAxis(int axis, float size) {
     SetSizeDelta(delta);
 }
 
-std::array<Vector3, 4> RectTransform::WorldCorners() const {
-    const Vector2 min = rect_.Min();
-    const Vector2 max = rect_.Max();
-    return {TransformPoint({min, 0}), TransformPoint({min.x, max.y, 0}), TransformPoint({max, 0}),
-            TransformPoint({max.x, min.y, 0})};
-}
-
 Bounds RectTransform::BoundsIn(const Transform& other) const {
     const Bounds own{{rect_.Center(), 0}, {glm::abs(rect_.Size()) * 0.5f, 0}};
     return own.Transformed(other.WorldToLocal() * LocalToWorld());

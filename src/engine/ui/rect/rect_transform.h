@@ -4,8 +4,6 @@
 // `AnchoredPosition` the pivot's offset from its own share of that span.
 #pragma once
 
-#include <array>
-
 #include "engine/base/geometry.h"
 #include "engine/scene/transform.h"
 
@@ -39,8 +37,6 @@ public:
     // Makes the rectangle this long on `axis` (0 for x, 1 for y), whatever the anchors.
     void SetSizeOnAxis(int axis, float size);
 
-    // Bottom left, top left, top right, bottom right.
-    std::array<Vector3, 4> WorldCorners() const;
     // The box around its rectangle in the space of `other`.
     Bounds BoundsIn(const Transform& other) const;
 
