@@ -13,9 +13,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();  // NOLINT: the san
 namespace vantro {
 namespace {
 
-// With every shelf's cells made and every shader compiled, the app holds about 1100 objects, 200 kB and 80 MB more.
-constexpr Footprint allowance{.objects = 1300, .luaKilobytes = 400, .heapMegabytes = 120};
-constexpr int objectsPerSlime = 3;  // The object of its element, the transform and the element.
+// With every shelf's cells made and every shader compiled, the app holds about 900 objects, 200 kB and 80 MB more.
+constexpr Footprint allowance{.objects = 1000, .luaKilobytes = 400, .heapMegabytes = 120};
+// Its element, and a cell on the shelf: a window that was once wide enough has shown them all, and cells are pooled.
+constexpr int objectsPerSlime = 30;
 
 int64_t HeapBytes() {
 #ifdef __SANITIZE_ADDRESS__
@@ -46,8 +47,8 @@ Footprint Footprint::Of() {
             .heapMegabytes = HeapBytes() >> 20};
 }
 
-void Footprint::CheckGrowth(const Footprint& first, int playersSlimes) const {
-    if (objects > first.objects + allowance.objects + objectsPerSlime * playersSlimes ||
+void Footprint::CheckGrowth(const Footprint& first, int mostSlimes) const {
+    if (objects > first.objects + allowance.objects + objectsPerSlime * mostSlimes ||
         luaKilobytes > first.luaKilobytes + allowance.luaKilobytes ||
         heapMegabytes > first.heapMegabytes + allowance.heapMegabytes) {
         throw Error("The app has grown from {} to {}", first.ToText(), ToText());

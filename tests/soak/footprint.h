@@ -10,7 +10,7 @@ struct Footprint {
     static Footprint Of();
 
     // Raises an `Error` if it is further above `first` than caches, pools and the player's slimes explain.
-    void CheckGrowth(const Footprint& first, int playersSlimes) const;
+    void CheckGrowth(const Footprint& first, int mostSlimes) const;
     std::string ToText() const;
 
     int64_t objects = 0;  // But for the slime's decorations.

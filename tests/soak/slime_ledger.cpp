@@ -1,5 +1,6 @@
 #include "slime_ledger.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/util/storage_paths.h"
@@ -44,6 +45,7 @@ void SlimeLedger::Audit() {
         if (!digests_.contains(name)) ++(SlimeUIElement::ParseName(name).isLocal ? made : received);
     }
     digests_ = listed;
+    mostAtOnce = std::max(mostAtOnce, static_cast<int>(listed.size()));
     askedAbout_.clear();
 }
 

@@ -16,8 +16,7 @@ public:
     // While the home controls are shown: each slime can be chosen.
     void CheckCollection() const;
 
-    int Count() const { return static_cast<int>(digests_.size()); }
-
+    int mostAtOnce = 0;
     int made = 0;
     int received = 0;
     int deleted = 0;

@@ -139,7 +139,7 @@ void WatchedApp::CheckAtRest() {
     slimes_.CheckCollection();
     latest_ = Footprint::Of();
     if (!first_) first_ = latest_;
-    latest_.CheckGrowth(*first_, slimes_.Count());
+    latest_.CheckGrowth(*first_, slimes_.mostAtOnce);
 }
 
 std::map<std::string, int> WatchedApp::Milestones() const {
