@@ -84,8 +84,12 @@ void AddOptions(CLI::App& parser, Options& to) {
     AddOption(parser, "LINK", "", "A gift link, opened once the home screen is up", to.link, ReadAddress);
 }
 
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 std::string PackageBesideProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";
+    return ProgramFolder().parent_path() / "package";
 }
 
 std::string UsersDataFolder() {
@@ -105,7 +109,16 @@ void FillInDefaults(Options& options) {
     options.profile.language = SystemLanguage();
 }
 
+void PrintError(const Executable& program, std::string message) {
+    std::ranges::replace(message, '\n', ' ');
+    fmt::print(stderr, "{}: {}\n", program.name, message);
+}
+
 }  // namespace
+
+std::string ProgramBeside(const std::string& name) {
+    return ProgramFolder() / name;
+}
 
 int RunProgram(const Executable& program, int argc, const char* const* argv) {
     CLI::App parser(program.purpose, program.name);
@@ -120,10 +133,13 @@ int RunProgram(const Executable& program, int argc, const char* const* argv) {
         program.run(options);
     } catch (const CLI::CallForHelp&) {
         fmt::print("{}", parser.help());
+    } catch (const CLI::ParseError& error) {
+        // The parser's own complaints, of an option it does not know or one without its value, say nothing of what
+        // the options are.
+        PrintError(program, fmt::format("{} (see --help)", error.what()));
+        return misusedStatus;
     } catch (const std::exception& error) {
-        std::string message = error.what();
-        std::ranges::replace(message, '\n', ' ');
-        fmt::print(stderr, "{}: {}\n", program.name, message);
+        PrintError(program, error.what());
         return statusOnError;
     }
     return 0;

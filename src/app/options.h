@@ -31,6 +31,9 @@ struct Executable {
     std::function<void(const Options&)> run;
 };
 
+// Where the program of that name is, when it was built beside this one.
+std::string ProgramBeside(const std::string& name);
+
 // The whole of a `main`: answers --help, or runs the program with the options given. A bad option or an error that ends
 // the run becomes one line on standard error. Returns the exit status.
 int RunProgram(const Executable& program, int argc, const char* const* argv);

@@ -1,13 +1,23 @@
 // The toy in a window.
 #include "app/app.h"
+#include "app/options.h"
+#include "engine/base/error.h"
 #include "engine/platform/window.h"
 
 namespace vantro {
 namespace {
 
+Window& OpenWindow() {
+    try {
+        return Window::Open("Slime");
+    } catch (const NoDisplay& error) {
+        throw Error("{}, or use {}, which needs none", error.what(), ProgramBeside("slime-drive"));
+    }
+}
+
 void Play(const Options& options) {
     App app(options);
-    Window& window = Window::Open("Slime");
+    Window& window = OpenWindow();
     app.OpenFirstScene();
     while (window.RunFrame()) {
     }

@@ -35,8 +35,8 @@ protected:
 
 TEST_F(CommandLineTest, ABadOptionGetsOneClearLine) {
     const std::pair<Words, const char*> cases[] = {
-        {{"--colour"}, "--colour"},
-        {{"--seed"}, "--seed"},
+        {{"--colour"}, "--colour (see --help)"},
+        {{"--seed"}, "--seed: 1 required N missing (see --help)"},
         {{"--seed", "1e3"}, "must be a whole number"},
         {{"--platform", "toaster"}, "desktop, android, ios or editor"},
         {{"--size", "540"}, "as in 540x960"},
@@ -52,8 +52,13 @@ TEST_F(CommandLineTest, ABadOptionGetsOneClearLine) {
     ExpectRefusal(Command("slime", {"--size", "wide"}), "slime: --size");
 }
 
-TEST_F(CommandLineTest, WithoutADisplayTheToySaysWhatToDo) {
-    for (const char* display : {"", ":4093"}) ExpectRefusal(Command("slime", {}, display), "set DISPLAY");
+TEST_F(CommandLineTest, WithoutADisplayTheToySaysWhichItTriedAndWhatToDo) {
+    const std::string drive =
+        "or use " + std::filesystem::canonical(BuildPath("bin/slime-drive")).string() + ", which needs none";
+    ExpectRefusal(Command("slime", {}, ""),
+                  "DISPLAY is not set: start the toy from a desktop or set DISPLAY, " + drive);
+    ExpectRefusal(Command("slime", {}, ":4093"), "Cannot reach the display DISPLAY=:4093");
+    ExpectRefusal(Command("slime", {}, ":4093"), "set DISPLAY to one that runs, " + drive);
 }
 
 TEST_F(CommandLineTest, ASceneFindsTheContentUnpackedInTheUsersFolder) {

@@ -35,6 +35,27 @@ std::string VideoDrivers() {
     return fmt::to_string(fmt::join(drivers, ","));
 }
 
+// "DISPLAY=:1", or the like for each display that the environment names.
+std::vector<std::string> NamedDisplays() {
+    std::vector<std::string> named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const std::string_view display = EnvironmentValue(variable);
+        if (!display.empty()) named.push_back(fmt::format("{}={}", variable, display));
+    }
+    return named;
+}
+
+NoDisplay NoDisplayError() {
+    const std::vector<std::string> named = NamedDisplays();
+    if (named.empty()) {
+        return NoDisplay(
+            "There is no display to open a window on, as DISPLAY is not set: start the toy from a desktop or set "
+            "DISPLAY");
+    }
+    return NoDisplay("Cannot reach the display {} ({}): start the toy from a desktop or set DISPLAY to one that runs",
+                     fmt::join(named, " or "), SDL_GetError());
+}
+
 SDL_Window* MakeWindow(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -76,9 +97,9 @@ Window::Library::Library() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (drivers.empty() || SDL_Init(SDL_INIT_VIDEO) != 0) {
+        NoDisplay error = NoDisplayError();
         SDL_Quit();
-        throw Error(
-            "There is no display to open a window on: start it from a desktop or set DISPLAY, or use slime-drive");
+        throw error;
     }
 }
 

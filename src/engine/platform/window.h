@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/error.h"
 #include "engine/graphics/gl_context.h"
 #include "engine/platform/device_events.h"
 #include "engine/platform/frame_pacer.h"
@@ -13,10 +14,16 @@ struct SDL_Window;
 
 namespace vantro {
 
+// There is no display to open a window on. It names the one that was tried, and says how to reach one.
+class NoDisplay : public Error {
+public:
+    using Error::Error;
+};
+
 class Window : public GlContext {
 public:
     // Opens the running engine's window at the size of its `Screen`, and sends its sound to the sound card. Call it
-    // before anything is drawn or played. Where there is no display, the `Error` says what to do.
+    // before anything is drawn or played. Raises `NoDisplay` where there is no display.
     static Window& Open(const std::string& title);
 
     explicit Window(const std::string& title);
