@@ -1,11 +1,28 @@
-# What the scripts share. Progress goes to standard error, so that standard output is the program's own.
+# What the scripts share. Progress goes to standard error, a line a step, so that standard output is the program's own.
+# What a step's tools print goes to a log in build/logs, which is shown only when the step fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+logs=$root/build/logs
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+
+# step NAME SAYING COMMAND…: says SAYING and runs the command with its output in build/logs/NAME.log. If the command
+# fails, so does the step, with the end of the log. Within the command errors do not end the script: chain with &&.
+step() {
+    local log=$logs/$1.log status=0
+    echo "$2" >&2
+    mkdir -p "$logs"
+    "${@:3}" >"$log" 2>&1 || status=$?
+    ((status)) || return 0
+    echo "That failed with status $status. The end of its log, $log:" >&2
+    tail -n 40 "$log" | sed 's/^/    /' >&2
+    return "$status"
+}
 
 # install_packages LIST…: installs what is missing of scripts/packages/LIST.txt.
 install_packages() {
-    local list package missing=() sudo=()
+    local list package missing=()
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install the equivalents of scripts/packages/*.txt yourself." >&2
         return
@@ -16,39 +33,44 @@ install_packages() {
         done
     done
     ((${#missing[@]})) || return 0
-    echo "Installing: ${missing[*]}" >&2
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    step packages "Installing${as_root:+ with sudo}: ${missing[*]}" apt_install "${missing[@]}"
+}
+
+apt_install() {
+    "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
 }
 
 # The content server of the tests and benchmarks. Installing its package would start a server for the whole system, so
 # it is only unpacked, into build/nginx.
 unpack_nginx() {
-    local folder=$root/build/nginx sudo=()
+    local folder=$root/build/nginx
     [[ ! -x $folder/usr/sbin/nginx ]] || return 0
     mkdir -p "$folder/usr/sbin"
     if PATH=$PATH:/usr/sbin command -v nginx >/dev/null; then
         ln -sf "$(PATH=$PATH:/usr/sbin command -v nginx)" "$folder/usr/sbin/nginx"
         return
     fi
-    echo "Unpacking nginx into $folder" >&2
-    ((EUID == 0)) || sudo=(sudo)
-    (
-        cd "$folder"
-        # Package lists that are missing or old name files that the mirror does not have.
-        apt-get download -qq nginx 2>/dev/null || { "${sudo[@]}" apt-get update -qq && apt-get download -qq nginx; }
-        dpkg -x nginx_*.deb .
-        rm nginx_*.deb
-    ) >&2
+    step nginx "Unpacking nginx into build/nginx" download_nginx "$folder"
 }
 
-# build PRESET TESTS [TARGET…]: TESTS is ON or OFF.
+# Package lists that are missing or old name files that the mirror does not have.
+download_nginx() (
+    cd "$1" &&
+        { apt-get download -qq nginx || { "${as_root[@]}" apt-get update -qq && apt-get download -qq nginx; }; } &&
+        dpkg -x nginx_*.deb . &&
+        rm nginx_*.deb
+)
+
+# build PRESET TESTS [TARGET…]: TESTS is ON or OFF. On a terminal the build shows its progress on one line; elsewhere
+# it prints only what the compiler says.
 build() {
-    local preset=$1 tests=$2 folder=$root/build/$1
+    local preset=$1 tests=$2 folder=$root/build/$1 quiet=(--quiet)
     shift 2
     if [[ ! -f $folder/build.ninja ]] || ! grep -qx "SLIME_TESTS:BOOL=$tests" "$folder/CMakeCache.txt"; then
-        cmake -S "$root" --preset "$preset" -DSLIME_TESTS="$tests" --log-level=WARNING >/dev/null
+        step configure "Configuring build/$preset" cmake -S "$root" --preset "$preset" -DSLIME_TESTS="$tests"
     fi
-    ninja -C "$folder" -j "$jobs" "$@" >&2
+    echo "Building build/$preset" >&2
+    [[ ! -t 2 ]] || quiet=()
+    (cd "$folder" && ninja -j "$jobs" "${quiet[@]}" "$@") >&2
 }
