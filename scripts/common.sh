@@ -65,12 +65,15 @@ download_nginx() (
 # build PRESET TESTS [TARGET…]: TESTS is ON or OFF. On a terminal the build shows its progress on one line; elsewhere
 # it prints only what the compiler says.
 build() {
-    local preset=$1 tests=$2 folder=$root/build/$1 quiet=(--quiet)
+    local preset=$1 tests=$2 folder=$root/build/$1
     shift 2
     if [[ ! -f $folder/build.ninja ]] || ! grep -qx "SLIME_TESTS:BOOL=$tests" "$folder/CMakeCache.txt"; then
         step configure "Configuring build/$preset" cmake -S "$root" --preset "$preset" -DSLIME_TESTS="$tests"
     fi
     echo "Building build/$preset" >&2
-    [[ ! -t 2 ]] || quiet=()
-    (cd "$folder" && ninja -j "$jobs" "${quiet[@]}" "$@") >&2
+    if [[ -t 2 ]]; then
+        (cd "$folder" && ninja -j "$jobs" "$@") >&2
+    else
+        (cd "$folder" && ninja -j "$jobs" --quiet "$@") 2>&1 | { grep -vx 'ninja: no work to do\.' || true; } >&2
+    fi
 }
