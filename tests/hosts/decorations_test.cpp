@@ -1,3 +1,4 @@
+#include "engine/assets/resources.h"
 #include "host_fixture.h"
 #include "slime/hosts/decoration_placement.h"
 #include "slime/hosts/slime_core.h"
@@ -81,6 +82,39 @@ TEST_F(DecorationsTest, ASlowCreationRefusesAnotherButYieldsToARebuildOrAStop) {
     Destroy(&slime.GetGameObject());
     Step(3);
     EXPECT_FALSE(orphan.IsRunning());
+}
+
+TEST_F(DecorationsTest, SharedMaterialsAreLoweredFromTheirOwnQueuesAtEveryBuild) {
+    GiveDecorations(4);
+    const Ref<Material> bead = RequireResource<Material>("Materials/Bead");
+    const Ref<Material> glitter = RequireResource<Material>("Materials/Glitter");
+    const int beadQueue = bead->Queue();
+    const int glitterQueue = glitter->Queue();
+    slime.childMaterials = {bead, glitter};
+    AddSceneObjects(R"({"objects": [{"template": "Templates/Slime"}]})");
+    auto& other = Service<Scene>().Roots().back()->GetGameObject().AddComponent<SlimeCore>();
+    other.childObject = slime.childObject;
+    other.childMaterials = {glitter, bead};
+    other.childCount = 4;
+
+    for (int build = 1; build <= 10; ++build) {
+        slime.Create();
+        EXPECT_EQ(glitter->Queue(), glitterQueue - 1) << build;
+        EXPECT_EQ(bead->Queue(), beadQueue) << build;
+        other.Create();
+        EXPECT_EQ(bead->Queue(), beadQueue - 1) << build;
+        EXPECT_EQ(glitter->Queue(), glitterQueue) << build;
+    }
+
+    // A queue that a script sets is the one to lower from, and it is what stays once no slime uses the material.
+    glitter->SetQueue(2500);
+    slime.Create();
+    EXPECT_EQ(glitter->Queue(), 2499);
+    Destroy(&other.GetGameObject());
+    Destroy(&slime.GetGameObject());
+    Step();
+    EXPECT_EQ(bead->Queue(), beadQueue);
+    EXPECT_EQ(glitter->Queue(), 2500);
 }
 
 TEST_F(DecorationsTest, ADecorationRidesTiltsTurnsAndStretchesWithItsCell) {

@@ -34,6 +34,8 @@ TEST_F(SlimerTest, InitBuildsEverythingInsideTheCall) {
     EXPECT_EQ(slime.children.size(), 20u);
     EXPECT_EQ(second->Queue(), queue);
     EXPECT_EQ(slime.childMaterials[1]->Queue(), queue - 1);
+    slime.Init(record);
+    EXPECT_EQ(slime.childMaterials[1]->Queue(), queue - 1) << "a rebuild lowers a copy no further";
 
     std::vector<Color> pixels(2 * 4096);
     EXPECT_EQ(ErrorOf([&] { slime.ChangeArrayHueSaturation(pixels, 0, 0, 0); }),

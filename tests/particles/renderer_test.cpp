@@ -89,6 +89,18 @@ TEST_P(BothRenderers, RemoveThemselvesAfterTheLastParticleAndSoDoTheirCopies) {
     EXPECT_FALSE(Eval<bool>("VantroEngine.Object.IsAlive(copy)"));
 }
 
+TEST_P(BothRenderers, DrawAParticleOnlyWhileItLives) {
+    AddPlayer(R"("simulationSpace": "Self",)", R"("isLooop": false, "defaultDuration": 0.25,)");
+    RunLua("player.configValues.maxParticles, player.configValues.lifespan = 3, 0.3 player:ResetParticle()");
+    int lived = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+        const bool shown = IsShown();
+        lived = std::max(lived, Count());
+        EXPECT_EQ(shown, Count() > 0) << "frame " << frame << " with " << Count() << " particles";
+    }
+    EXPECT_EQ(lived, 3);
+}
+
 TEST_P(BothRenderers, MakeNothingWithoutATexture) {
     AddPlayer();
     RunLua("player.material.mainTexture = nil");

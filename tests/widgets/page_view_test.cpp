@@ -69,6 +69,25 @@ TEST_F(PageViewTest, ALoopWrapsBothWaysToAPageThatIsAlreadyAlongside) {
     }
 }
 
+TEST_F(PageViewTest, AfterWrapsTheCurrentPageIsTheOneShownAndDotted) {
+    // "<" flicks to the next page, ">" to the previous one.
+    const char* sequences[] = {"<<<>>>>>", ">>><<<<<", "><<>>>><", "<<<<<<<<<<<", ">>>>>>>>>>>"};
+    for (int axis : {0, 1}) {
+        for (const std::string_view flicks : sequences) {
+            PageView& pager = Pager(5, axis);
+            pager.isLoop = true;
+            for (size_t done = 0; done < flicks.size(); ++done) {
+                Turn(Forward(axis) * (flicks[done] == '<' ? -80.0f : 80.0f), 4);
+                const std::string page = std::to_string(pager.CurrentPage());
+                const std::string dot(1, static_cast<char>('0' + Dots().find('*')));
+                EXPECT_EQ(Centered(pager), page) << flicks.substr(0, done + 1) << " on axis " << axis;
+                EXPECT_EQ(dot, page) << flicks.substr(0, done + 1) << " on axis " << axis;
+            }
+            DestroyImmediate(&pager.GetGameObject());
+        }
+    }
+}
+
 TEST_F(PageViewTest, ScriptsStepItAndHearOfDragsAndGlides) {
     PageView& pager = Pager(2);
     SetGlobal("pager", pager);

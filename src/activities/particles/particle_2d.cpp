@@ -142,8 +142,13 @@ void Particle2D::AdvanceTime(float passedTime) {
         CountDownEmission(passedTime);
         ReportIfComplete();
     }
-    over_ = liveCount_ == 0;
-    if (!over_) Draw();
+    const bool wasOver = std::exchange(over_, liveCount_ == 0);
+    if (!over_) {
+        Draw();
+    } else if (!wasOver && mesh_) {
+        // The last particles have just died, and their quads must go with them.
+        quads_.WriteShapes(*mesh_);
+    }
 }
 
 void Particle2D::Age(float passedTime) {

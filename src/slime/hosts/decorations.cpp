@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/instantiate.h"
 #include "slime/hosts/decoration_placement.h"
+#include "slime/hosts/decoration_queues.h"
 #include "slime/hosts/slime_host.h"
 #include "slime/records/resource_folders.h"
 
@@ -14,22 +15,6 @@ namespace {
 
 constexpr int sparseDivisor = 4;
 constexpr float slowestRate = 0.01f;  // Decorations a frame.
-
-// Each material goes into a queue of its own, so that all decorations of one colour are drawn in a run.
-bool PrepareMaterials(SlimeHost& host) {
-    if (host.childMaterials.empty()) LogWarning("Missing child material");
-    int place = 0;
-    for (Ref<Material>& material : host.childMaterials) {
-        if (!material) {
-            LogWarning("null material is not allowed in child object");
-            return false;
-        }
-        material->SetName(CleanObjName(material->Name()));
-        if (host.traits.copiesDecorationMaterials) material = material->Clone();
-        material->SetQueue(material->Queue() - place++);
-    }
-    return !host.childMaterials.empty();
-}
 
 GridWindow VisibleWindow(const SlimeHost& host) {
     const Camera* camera = Camera::Main();
@@ -72,9 +57,34 @@ int Decorations::ChildObjectCount() const {
     return SlimeQuality::IsHigh() && !isCreateActive ? childCount : childCount / sparseDivisor;
 }
 
+bool Decorations::PrepareMaterials(bool copies) {
+    if (childMaterials.empty()) LogWarning("Missing child material");
+    int place = 0;
+    for (Ref<Material>& material : childMaterials) {
+        if (!material) {
+            LogWarning("null material is not allowed in child object");
+            return false;
+        }
+        material->SetName(CleanObjName(material->Name()));
+        if (copies) material = material->Clone();
+        Service<DecorationQueues>().Lower(*material, place++);
+        lowered_.push_back(material);
+    }
+    return !childMaterials.empty();
+}
+
+void Decorations::ReleaseMaterials() {
+    auto* queues = FindService<DecorationQueues>();
+    for (const Ref<Material>& material : lowered_) {
+        if (queues && material) queues->Release(*material);
+    }
+    lowered_.clear();
+}
+
 void Decorations::DestroyChildren() {
     for (SlimeChild& child : children) child.Destroy();
     children.clear();
+    ReleaseMaterials();
 }
 
 Task Decorations::CreateChildren(Ref<SlimeHost> host, int frameCount) {
@@ -87,7 +97,7 @@ Task Decorations::CreateChildren(Ref<SlimeHost> host, int frameCount) {
     host->creation_ = claim;
 
     host->DestroyChildren();
-    if (!host->childObject || !PrepareMaterials(*host)) co_return;
+    if (!host->childObject || !host->PrepareMaterials(host->traits.copiesDecorationMaterials)) co_return;
 
     const int count = std::clamp(host->ChildObjectCount(), 0, mostDecorations);
     const float rate = std::max(slowestRate, static_cast<float>(count) / static_cast<float>(std::max(frameCount, 1)));

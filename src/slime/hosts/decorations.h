@@ -33,6 +33,7 @@ public:
     int ChildObjectCount() const;
     // From a creation's first advance until it ends, is stopped, or is cancelled by a rebuild.
     bool IsChildCreationRunning() const { return !creation_.expired(); }
+    // Also gives back the queues that their creation lowered.
     void DestroyChildren();
 
 protected:
@@ -40,12 +41,18 @@ protected:
     static Task CreateChildren(Ref<SlimeHost> host, int frameCount);
     // The running creation ends when it is next advanced, and another may begin at once.
     void CancelChildCreation() { creation_.reset(); }
+    // Gives back the queues that the last creation lowered.
+    void ReleaseMaterials();
 
 private:
     // Only the running task holds it, so the flag goes with the task however that ends.
     struct Claim {};
 
+    // Names and lowers the materials, after copying them if `copies`. False if there are none to use.
+    bool PrepareMaterials(bool copies);
+
     std::weak_ptr<Claim> creation_;
+    std::vector<Ref<Material>> lowered_;  // By the last creation.
 };
 
 }  // namespace vantro

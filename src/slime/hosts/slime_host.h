@@ -80,6 +80,7 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override { ReleaseMaterials(); }
     void OnWillRenderObject() override;
 
 private:

@@ -29,7 +29,6 @@ public:
     bool clickItemToCenter = false;
     Event<> onSelect;  // The centred item was tapped.
 
-    int CurrentPage() const { return page_; }
     // Centred, or being glided to.
     RectTransform* CenterItem() const { return centerItem_; }
     RectTransform* FindItemByIndex(int index) const;

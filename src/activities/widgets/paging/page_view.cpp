@@ -32,11 +32,6 @@ void PageView::Describe(Description<PageView>& type) {
     type.Method("Init", init).Defaults(0);
 }
 
-int PageView::CurrentPage() const {
-    const std::vector<RectTransform*> pages = ItemsOf(*this);
-    return page_ < std::ssize(pages) ? NumberOf<PageItem>(pages[page_]).value_or(page_) : page_;
-}
-
 void PageView::GotoPage(int pageIndex, bool anim) {
     dragging_ = false;
     if (pageIndex == page_) return;

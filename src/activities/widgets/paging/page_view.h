@@ -28,10 +28,6 @@ public:
     bool dragEnableOutSide = true;  // A drag goes on once the pointer has left the view.
     bool isLoop = false;            // Stepping round needs three pages.
 
-    // The number of the child that stands at the current page's place among the children. Once a loop has reordered
-    // them, that is not the page shown.
-    int CurrentPage() const;
-
     bool PageIsLoop() const override { return isLoop; }
     // Beyond the ends it wraps or clamps.
     void GotoPage(int pageIndex, bool anim) override;

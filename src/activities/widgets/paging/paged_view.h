@@ -30,6 +30,9 @@ public:
     DragAction onEndDragAction;
 
     int LastPage() const { return lastPage_; }
+    // The number of the page shown or being glided to. It stays with the page when a loop reorders the children, as
+    // the dots and the glide do.
+    int CurrentPage() const { return page_; }
 
     // Numbers the content's children and jumps to the first.
     void Init();
