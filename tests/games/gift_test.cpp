@@ -4,11 +4,15 @@
 #include "activities/slime_games/gift_link.h"
 #include "core/util/storage_paths.h"
 #include "core/util/text_codes.h"
+#include "engine/base/encoding.h"
+#include "engine/base/random.h"
 #include "engine/io/files.h"
 #include "engine/ui/graphic/image.h"
 #include "games_test.h"
 #include "slime/collection/user_slime_list.h"
+#include "slime/records/resource_folders.h"
 #include "slime/records/slime_file.h"
+#include "slime/records/slime_names.h"
 
 namespace vantro {
 namespace {
@@ -31,6 +35,51 @@ std::string LinkWithUuid(const std::string& uuid, const std::string& changes = "
     SlimeData record = DecodeSlimeFile(Painted()).record;
     record.slimeUUID = uuid;
     return Link(changes, EncodeSlimeFile(record));
+}
+
+std::string Repeated(std::string_view piece, int count) {
+    std::string all;
+    while (count-- > 0) all += piece;
+    return all;
+}
+
+// Of noise, which no PNG compresses.
+Bytes NoisePng(int width, int height) {
+    Random random(7);
+    Bitmap picture(width, height);
+    for (Color32& pixel : picture.pixels) {
+        const auto channel = [&] { return static_cast<uint8_t>(random.Range(0, 256)); };
+        pixel = {channel(), channel(), channel(), channel()};
+    }
+    return EncodePng(picture);
+}
+
+// With a painted picture in place of the sample's, and as many decoration materials as the largest set has.
+Bytes SlimeFileWith(const Bytes& picture, const std::string& uuid) {
+    SlimeData record = DecodeSlimeFile(Painted()).record;
+    record.slimeUUID = uuid;
+    record.slimeMat1->userTexturePng = picture;
+    while (record.childMaterials.size() < 5) {
+        record.childMaterials.push_back(std::make_shared<MaterialData>(*record.childMaterials.front()));
+    }
+    return EncodeSlimeFile(record);
+}
+
+// What comes in must still fit: a link that a player made, of the largest slime there can be.
+std::string LargestLinkMadeHere() {
+    const GiftLink gift{
+        .label = Repeated("😀", 20),
+        .boxColor = {1, 0, 0, 1},
+        .ribbonColor = {0, 1, 0, 1},
+        .payload = Base64UriSafeEncode(SlimeFileWith(NoisePng(userTextureSide, userTextureSide), "largest"))};
+    return gift.ToAddress("https://gifts.example");
+}
+
+// Padded with a key that the reader ignores.
+std::string LinkOfLength(size_t length) {
+    std::string link = LinkWithUuid("padded", "&x=");
+    link.resize(length, 'x');
+    return link;
 }
 
 class GiftTest : public GamesTest {
@@ -154,19 +203,81 @@ TEST_F(GiftTest, ASlimeChangeBeforeTheGiftIsSavedKeepsNoneOfIt) {
     }
 }
 
-TEST_F(GiftTest, ALinkForANewerAppIsIgnoredAndAHugeLabelIsKeptWhole) {
+TEST_F(GiftTest, ALinkForANewerAppIsIgnored) {
     Receive(Link("&imv=1.01"));
     EXPECT_THAT(TakeEvents(), IsEmpty());
     ExpectHome();
 
-    std::string label = "../<b>";
-    for (int i = 0; i < 300; ++i) label += "史";
-    Receive(LinkWithUuid(std::string(64, 'a'), "&imv=1.0&l=" + label));
+    Receive(LinkWithUuid(std::string(64, 'a'), "&imv=1.0"));
     EXPECT_THAT(TakeEvents(), ElementsAre("GiftRecieve {}"));
-    StepSeconds(1);
-    Screenshot("gift_long_label");
-    Restart();
-    EXPECT_EQ(Slime().SlimeReadName(), label);
+}
+
+// A link is a stranger's text: what it may hold is bounded by what the toy itself makes, and a picture that would
+// not show refuses the whole gift.
+TEST_F(GiftTest, ALinkIsBoundedAndAGiftWithADamagedPictureIsRefused) {
+    const Bytes picture = NoisePng(userTextureSide, userTextureSide);
+    Bytes cutOff = picture;
+    cutOff.resize(cutOff.size() / 2);
+    const std::string largest = LargestLinkMadeHere();
+    EXPECT_LT(largest.size(), GiftLink::longestAddress / 2);
+    const std::string keycap = "1\uFE0F\u20E3";       // Three code points, seven bytes.
+    const std::string family = "👨‍👩‍👧";  // 18 bytes.
+
+    struct Case {
+        const char* what;
+        std::string link;
+        std::string error;      // Empty for a gift that is kept,
+        std::string label;      // with this label in the list and on the card,
+        std::string nameLabel;  // and this in its name, which must be short enough for a file's.
+    };
+    const auto labelled = [](int index, const std::string& label) {
+        return LinkWithUuid(fmt::format("label{}", index), "&l=" + PercentEncode(label));
+    };
+    const Case cases[] = {
+        {"label at the bound", labelled(0, Repeated("史", 59) + "👍🏽"), "", Repeated("史", 59) + "👍🏽",
+         Repeated("史", 30)},
+        {"a flag over it", labelled(1, Repeated("a", 59) + "👍🏽🇫🇷"), "", Repeated("a", 59) + "👍🏽",
+         Repeated("a", 59) + "👍🏽"},
+        {"keycaps over its bytes", labelled(2, Repeated(keycap, 40)), "", Repeated(keycap, 34), Repeated(keycap, 12)},
+        {"joined emoji over its bytes", labelled(3, Repeated(family, 20)), "", Repeated(family, 13),
+         Repeated(family, 5)},
+        {"label far over", labelled(4, "../<b>" + Repeated("史", 100000)), "", "../<b>" + Repeated("史", 54),
+         "../<b>" + Repeated("史", 28)},
+        {"whole picture", Link("", SlimeFileWith(picture, "whole")), "", "Minty Swirl", "Minty Swirl"},
+        {"largest made here", largest, "", Repeated("😀", 20), Repeated("😀", 20)},
+        {"link at the bound", LinkOfLength(GiftLink::longestAddress), "", "Minty Swirl", "Minty Swirl"},
+        {"link over it", LinkOfLength(GiftLink::longestAddress + 1), "The link is longer than 1048576 bytes"},
+        {"cut-off picture", Link("", SlimeFileWith(cutOff, "cut")), "General Error"},
+        {"too wide a picture", Link("", SlimeFileWith(NoisePng(userTextureSide + 1, userTextureSide), "wide")),
+         "General Error"},
+        {"no picture at all", Link("", SlimeFileWith(Bytes(8, 0x89), "text")), "General Error"},
+    };
+    // Without printing a label of 300 KB.
+    const auto expectText = [](const std::string& text, const std::string& expected) {
+        EXPECT_TRUE(text == expected) << text.size() << " bytes in place of " << expected.size();
+    };
+    for (const Case& gift : cases) {
+        SCOPED_TRACE(gift.what);
+        const auto files = Files();
+        const size_t listed = user_slime_list::Read().size();
+        Receive(gift.link);
+        if (!gift.error.empty()) {
+            EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("GiftRecieveError {{error: {}}}", gift.error)));
+            ExpectHome();
+            EXPECT_EQ(Files(), files);
+            EXPECT_EQ(user_slime_list::Read().size(), listed);
+            continue;
+        }
+        EXPECT_THAT(TakeEvents(), ElementsAre("GiftRecieve {}"));
+        expectText(TextOf("SlimeLabel"), gift.label);
+        const SlimeElementData entry = user_slime_list::Read().front();
+        expectText(entry.elementReadName, gift.label);
+        expectText(SlimeUIElement::ParseName(entry.elementName).label, gift.nameLabel);
+        if (gift.link == largest) Screenshot("gift_largest");
+        Press("PlayGiftButton");
+        ChangeSlimeFromOutside();
+        Settle();
+    }
 }
 
 TEST_F(GiftTest, ALinkInterruptsAnActivityButWaitsForANewSlime) {

@@ -7,6 +7,7 @@
 #include "core/util/text_codes.h"
 #include "engine/base/encoding.h"
 #include "engine/base/error.h"
+#include "engine/base/graphemes.h"
 #include "engine/base/parse.h"
 #include "slime/records/slime_version.h"
 
@@ -40,11 +41,13 @@ Color ReadColor(const Query& query, const std::string& key) {
 }  // namespace
 
 std::optional<GiftLink> GiftLink::Parse(std::string_view address) {
+    if (address.size() > longestAddress) throw Error("The link is longer than {} bytes", longestAddress);
     const Query query = GetUriQueryParams(address);
     const SlimeVersion version = StrToVer(Require(query, "v"));
     if (version < firstVersionWithGifts) throw Error("Invalid version: {}", VerToStr(version));
     if (NeedsNewerApp(query)) return std::nullopt;
-    return GiftLink{.label = ToValidUtf8(Require(query, "l")),
+    const std::string label = ToValidUtf8(Require(query, "l"));
+    return GiftLink{.label = std::string(LeadingCharacters(label, longestLabel, longestLabelBytes)),
                     .boxColor = ReadColor(query, "cb"),
                     .ribbonColor = ReadColor(query, "cr"),
                     .payload = query.contains("d") ? query.at("d") : ""};

@@ -14,6 +14,14 @@
 namespace vantro {
 
 struct GiftLink {
+    // A link is a stranger's text, bounded by what the toy makes. Its longest, of a slime whose painted picture is
+    // noise that no PNG compresses, is 356 KB: this leaves room for nearly three times that.
+    static constexpr size_t longestAddress = 1 << 20;
+    // A label is cut to three times what the make screen takes (20 characters of up to 4 bytes), between two
+    // characters as the player sees them.
+    static constexpr size_t longestLabel = 60;
+    static constexpr size_t longestLabelBytes = 240;
+
     // Nothing for a link that is meant for a newer app. A faulty one raises an `Error`; the payload is not looked at.
     static std::optional<GiftLink> Parse(std::string_view address);
 

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "slime/hosts/slimer.h"
+#include "slime/records/resource_folders.h"
 
 namespace vantro {
 
 class SlimePainting {
 public:
-    static constexpr int side = 256;
+    static constexpr int side = userTextureSide;
     static constexpr int sourceSide = 512;  // Of the textures of the activities' slimes.
 
     // Gives the slime a copy of its material that shows a scaled copy of `picture`.

@@ -1,10 +1,13 @@
 #include "slime/records/material_fields.h"
 
 #include <numeric>
+#include <optional>
 
 #include "core/util/text_codes.h"
 #include "engine/assets/resources.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/texture2d.h"
 #include "slime/records/resource_folders.h"
 
@@ -19,6 +22,22 @@ std::string ShaderName(const Material& material) {
 
 std::string NameOf(const Texture* texture) {
     return texture ? texture->Name() : "";
+}
+
+struct PictureSize {
+    double width = 0;
+    double height = 0;
+};
+
+// What a PNG announces, before any of it is decoded; nothing for what is no PNG.
+std::optional<PictureSize> AnnouncedSize(ByteView file) {
+    // Every PNG opens with these bytes, and then its width and height.
+    constexpr std::string_view opening("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    if (file.size() < opening.size() + 8 || !AsText(file).starts_with(opening)) return std::nullopt;
+    const auto bigEndian = [](const uint8_t* bytes) {
+        return std::accumulate(bytes, bytes + 4, 0.0, [](double high, uint8_t low) { return high * 256 + low; });
+    };
+    return PictureSize{bigEndian(&file[opening.size()]), bigEndian(&file[opening.size() + 4])};
 }
 
 void SetKeyword(Material& material, std::string_view keyword, bool isEnabled) {
@@ -54,13 +73,23 @@ MaterialFields MaterialFields::Of(const Material& material) {
 }
 
 double MaterialFields::PaintedPixelCount() const {
-    // Every PNG opens with these bytes, and then its width and height.
-    constexpr std::string_view opening("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
-    if (userTexturePng.size() < opening.size() + 8 || !AsText(userTexturePng).starts_with(opening)) return 0;
-    const auto bigEndian = [](const uint8_t* bytes) {
-        return std::accumulate(bytes, bytes + 4, 0.0, [](double high, uint8_t low) { return high * 256 + low; });
-    };
-    return bigEndian(&userTexturePng[opening.size()]) * bigEndian(&userTexturePng[opening.size() + 4]);
+    const std::optional<PictureSize> size = AnnouncedSize(userTexturePng);
+    return size ? size->width * size->height : 0;
+}
+
+void MaterialFields::CheckPaintedTexture() const {
+    if (userTexturePng.empty()) return;
+    const auto fits = [](double side) { return side >= 1 && side <= userTextureSide; };
+    const std::optional<PictureSize> size = AnnouncedSize(userTexturePng);
+    if (!size || !fits(size->width) || !fits(size->height)) {
+        throw Error("The painted texture of \"{}\" is not a PNG of up to {} x {} pixels", name, userTextureSide,
+                    userTextureSide);
+    }
+    try {
+        DecodeImage(userTexturePng);
+    } catch (const Error& error) {
+        throw Error("The painted texture of \"{}\" is damaged: {}", name, error.what());
+    }
 }
 
 Ref<Material> MaterialFields::CopyTemplate() const {

@@ -38,6 +38,9 @@ struct MaterialFields {
 
     // The pixels that `userTexturePng` announces; 0 if it is no PNG.
     double PaintedPixelCount() const;
+    // Raises an `Error` unless the painted texture is absent, or a whole PNG no larger than the activities paint.
+    // Decoding it takes a millisecond or two.
+    void CheckPaintedTexture() const;
 
 protected:
     using TextureLoader = Ref<Texture> (*)(const std::string& name);

@@ -17,6 +17,8 @@ inline const std::string addedTexturePath = "Textures_add/";
 
 // The name of a texture that the player painted. A record keeps its pixels, not just its name.
 constexpr char userTexture[] = "__user";
+// The activities paint at this width and height, and so nothing painted is larger.
+constexpr int userTextureSide = 256;
 
 enum class RenderQuality { Low = 10, High = 100 };
 

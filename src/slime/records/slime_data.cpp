@@ -93,6 +93,15 @@ void SlimeData::Check() const {
     RequireFinite(Borrow(*this), "");
 }
 
+void SlimeData::CheckPaintedTextures() const {
+    for (const MaterialData* material : {slimeMat1.get(), slimeMat2.get()}) {
+        if (material) material->CheckPaintedTexture();
+    }
+    for (const std::shared_ptr<MaterialData>& material : childMaterials) {
+        if (material) material->CheckPaintedTexture();
+    }
+}
+
 void SlimeData::Migrate() {
     const int64_t made = VerToNum(version);
     LogInfo("SlimeData version: {}", VerToStr(version));

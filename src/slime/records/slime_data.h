@@ -40,6 +40,8 @@ struct SlimeData {
 
     // Raises an `Error` for what no real slime has: a number that is not finite, a negative or absurd count.
     void Check() const;
+    // Raises an `Error` for a painted texture that does not decode, or that is larger than any the toy paints.
+    void CheckPaintedTextures() const;
     // Brings a record from an older slime file up to date. It keeps its version; migrating again changes nothing.
     void Migrate();
 

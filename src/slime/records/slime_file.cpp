@@ -51,6 +51,7 @@ SlimeFile DecodeSlimeFile(ByteView bytes) {
         FromValue<SlimeData>(ReadObjectStream(bytes.subspan(headerSize), TypeOf<SlimeData>(), SlimeClasses()));
     CompleteVersion(record, version);
     record.Check();
+    record.CheckPaintedTextures();
     return {version, std::move(record)};
 }
 

@@ -15,7 +15,7 @@ struct SlimeFile {
 };
 
 // The bytes may be hostile. Raises an `Error` unless they are a slime file of a known version whose record passes
-// `SlimeData::Check`.
+// `SlimeData::Check` and `SlimeData::CheckPaintedTextures`.
 SlimeFile DecodeSlimeFile(ByteView bytes);
 
 // A record without a version is written as one of the current version.

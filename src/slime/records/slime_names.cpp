@@ -4,6 +4,7 @@
 #include "core/util/storage_paths.h"
 #include "core/util/text_codes.h"
 #include "engine/base/error.h"
+#include "engine/base/graphemes.h"
 #include "engine/base/log.h"
 #include "engine/base/parse.h"
 #include "engine/io/files.h"
@@ -17,13 +18,6 @@ constexpr SlimeVersion firstVersionInNames{2, 0, 0};
 // With these a name has at most 211 bytes, which leaves room for the endings of a file and of its temporary.
 constexpr size_t longestUuid = 64;
 constexpr size_t longestLabel = 90;
-
-// Cut between two characters.
-std::string_view Shortened(std::string_view label) {
-    size_t length = std::min(label.size(), longestLabel);
-    while (length > 0 && length < label.size() && (label[length] & 0xC0) == 0x80) --length;
-    return label.substr(0, length);
-}
 
 void ReadDetails(const std::vector<std::string_view>& pieces, SlimeUIElement& element) {
     const auto piece = [&](size_t index) {
@@ -49,8 +43,9 @@ std::string GetSortableFilename(const std::string& prefix, const std::string& su
 
 std::string CreateUserFname(const std::string& uuid, bool isLocal, const std::string& label) {
     RequireSlimeUuid(uuid);
-    return GetSortableFilename(userSlimePrefix, fmt::format("${}${}${:d}@{}", VerToStr(currentVersion, '-'), uuid,
-                                                            isLocal, Base64NoSlashEncode(Shortened(label))));
+    return GetSortableFilename(userSlimePrefix,
+                               fmt::format("${}${}${:d}@{}", VerToStr(currentVersion, '-'), uuid, isLocal,
+                                           Base64NoSlashEncode(LeadingCharacters(label, label.size(), longestLabel))));
 }
 
 std::string DecodeSlimeLabel(const std::string& encodedLabel) {

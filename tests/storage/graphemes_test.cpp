@@ -1,0 +1,50 @@
+#include "engine/base/graphemes.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+namespace vantro {
+namespace {
+
+// Characters side by side, so that each is also seen beside its neighbours.
+const std::vector<std::string> characters = {
+    "\u0301",                                                                  // A mark with nothing before it.
+    "a",                                                                       //
+    "e\u0301",                                                                 // With a combining accent.
+    "\u53F2",                                                                  // A Chinese character.
+    "\U0001F44D\U0001F3FD",                                                    // With a skin tone.
+    "\U0001F1EB\U0001F1F7",                                                    // Two flags in a row,
+    "\U0001F1E9\U0001F1EA",                                                    //
+    "\U0001F1EE",                                                              // and the odd letter of a third.
+    "\U0001F468\u200D\U0001F469\u200D\U0001F467",                              // Joined emoji,
+    "\U0001F469\U0001F3FD\u200D\U0001F680",                                    // one with a skin tone.
+    "\u2764\uFE0F",                                                            // With a variation selector.
+    "1\uFE0F\u20E3",                                                           // A keycap.
+    "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",  // A flag spelled with tags.
+    "\u0928\u093F",                                                            // With a vowel sign.
+    "\u1112\u1161\u11AB",                                                      // A Hangul syllable in parts,
+    "\uAC01",                                                                  // and a whole one.
+    "x\u200D",                                                                 // A joiner joins emoji only.
+    "\U0001F600",                                                              //
+    "\xFF",                                                                    // Not UTF-8.
+};
+
+TEST(GraphemesTest, ATextIsCutBetweenWholeCharactersOnly) {
+    const std::string text = std::accumulate(characters.begin(), characters.end(), std::string());
+    std::vector<size_t> ends = {0};
+    for (const std::string& character : characters) ends.push_back(ends.back() + character.size());
+
+    for (size_t count = 0; count <= characters.size() + 1; ++count) {
+        EXPECT_EQ(LeadingCharacters(text, count, text.size()).size(), ends[std::min(count, characters.size())])
+            << count;
+    }
+    for (size_t bytes = 0; bytes <= text.size(); ++bytes) {
+        const size_t whole = *std::prev(std::ranges::upper_bound(ends, bytes));
+        EXPECT_EQ(LeadingCharacters(text, characters.size(), bytes).size(), whole) << bytes;
+    }
+}
+
+}  // namespace
+}  // namespace vantro
