@@ -190,7 +190,7 @@ TEST_F(PrepareTest, CopiesWhatChangedAndLoadsTheScene) {
     for (const char* name : {"a", "deep/b"}) WriteTextFile(work / "package/" + name, name);
     EXPECT_THAT(Prepare("a|1\ndeep/b\n"), ElementsAre("a", "b"));
     EXPECT_EQ(ReadTextFile(Writable("deep/b")), "deep/b");
-    EXPECT_EQ(Service<Preferences>().GetInt("resVersion"), Service<AppConst>().config.resVersion);
+    EXPECT_EQ(Service<Preferences>().GetInt("resVersion"), Service<AppConst>().config->resVersion);
     EXPECT_TRUE(AssetBundleManager::Instance().GetAssetBundle("glimvat/slime_panels_main.vantro3d"));
     EXPECT_TRUE(std::ranges::is_sorted(fills));
     for (const float fill : {1.0f / 9, 2.0f / 3}) EXPECT_THAT(fills, Contains(testing::FloatNear(fill, 1e-5)));
