@@ -28,7 +28,7 @@ std::string AsBaseAddress(const std::string& url) {
 
 Task Knock(std::string address, bool& answered) {
     LogInfo("CheckURL:{}", address);
-    UrlRequest request(address, {.timeout = Service<DownloadLimits>().probe});
+    UrlRequest request(address, ProbeOptions());
     co_await WaitFor(request);
     answered = HasSucceeded(request) && request.Status() != 0;
 }
