@@ -122,7 +122,7 @@ Task AppPrepare::CopyContent() {
 
     WriteTextFile(stored, text);
     co_await WaitSeconds(pauseAfterCopying);
-    Service<Preferences>().SetInt("resVersion", Service<AppConst>().config.resVersion);
+    Service<Preferences>().SetInt("resVersion", Service<AppConst>().config->resVersion);
     ExtractProgress(ProgressEnum::CopyLuaCore, luaCoreSteps, luaCoreSteps);
 }
 

@@ -173,7 +173,7 @@ Task LaunchScene::InitLoad() {
     co_await WaitSeconds(pauseBeforeUpdate);
     AppConst& constants = Service<AppConst>();
     constants.updateMode = true;
-    LogInfo(">><< UpdateMode===={} version ={}", TrueOrFalse(constants.updateMode), constants.config.resVersion);
+    LogInfo(">><< UpdateMode===={} version ={}", TrueOrFalse(constants.updateMode), constants.config->resVersion);
     // A broken SDK must not keep the toy from starting.
     Guarded([&] { constants.debugMode = PluginManager::Instance().internalSDk()->isTestMode(); });
 

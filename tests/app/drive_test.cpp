@@ -18,8 +18,11 @@ using Lines = std::vector<std::string>;
 class DriveTest : public testing::Test {
 protected:
     // One answer for each request, and nothing else.
-    Json Drive(const Lines& requests, const Lines& options = {"--scene", "sandbox", "--size", "90x160"}) {
-        Lines command{BuildPath("bin/slime-drive"), "--data-dir", folder.Path()};
+    // `within` is a command that runs the one after it.
+    Json Drive(const Lines& requests, const Lines& options = {"--scene", "sandbox", "--size", "90x160"},
+               Lines within = {}) {
+        Lines command = std::move(within);
+        command.insert(command.end(), {BuildPath("bin/slime-drive"), "--data-dir", folder.Path()});
         command.insert(command.end(), options.begin(), options.end());
         Process drive(command, fmt::format("{}\n", fmt::join(requests, "\n")));
         EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
@@ -119,6 +122,34 @@ TEST_F(DriveTest, ABadRequestGetsAnErrorAndTheRunGoesOn) {
         EXPECT_EQ(answers[i]["ok"], false) << cases[i].second;
         EXPECT_THAT(answers[i].value("error", ""), HasSubstr(cases[i].second));
     }
+}
+
+bool HasLine(const Json& log, const std::string& text) {
+    return std::ranges::any_of(log, [&](const Json& entry) { return entry["text"] == text; });
+}
+
+// A network namespace of its own with only the loopback interface up is a machine without a network: the launch does
+// not wait for a content server there.
+TEST_F(DriveTest, TheLoopbackInterfaceAloneIsNoNetwork) {
+    const Lines isolated{"unshare", "--map-root-user", "--net", "sh", "-c", "ip link set lo up && exec \"$@\"", "sh"};
+    Lines trial = isolated;
+    trial.emplace_back("true");
+    if (Process(trial).Wait() != 0) GTEST_SKIP() << "This machine lets no test have a network namespace of its own";
+
+    const Lines launch{Lua("return PluginManager.netAvailable"), R"({"op": "step", "frames": 400, "draw": false})",
+                       R"({"op": "log"})"};
+    const Json offline = Drive(launch, {}, isolated);
+    EXPECT_EQ(offline[0]["value"], Json::array({false}));
+    EXPECT_EQ(offline[1]["value"], "home");
+    EXPECT_TRUE(HasLine(offline[2]["value"], ">>>>>>>>Next-1"));
+    EXPECT_FALSE(HasLine(offline[2]["value"], "InitLoad-2")) << "It took the way for a network";
+
+    Process routes({"ip", "route", "show", "default"});
+    if (routes.Wait() != 0 || routes.Output().empty()) GTEST_SKIP() << "This machine has no route off itself";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    const Json online = Drive(launch, {});
+    EXPECT_EQ(online[0]["value"], Json::array({true}));
+    EXPECT_TRUE(HasLine(online[2]["value"], "InitLoad-2"));
 }
 
 TEST_F(DriveTest, AnSdkWithoutTheEnginesJavaClassesWorksAndItsThreadsDoNotHoldUpTheExit) {

@@ -9,6 +9,7 @@ namespace vantro {
 namespace {
 
 using Queue = DownloadSingleFiles;
+using namespace std::chrono_literals;
 
 class DownloadTest : public EngineTest {
 protected:
@@ -17,6 +18,7 @@ protected:
         if (request.target == "/partial") return {.status = 206, .body = "so"};
         if (request.target == "/silent") return {.status = HttpResponse::none, .hang = true};
         if (request.target == "/half") return {.body = "body", .announceLength = false, .sendOnly = 2, .hang = true};
+        if (request.target == "/trickle") return {.body = std::string(1 << 20, 't'), .pace = {{1, 50ms}}};
         return {.body = "body", .announceLength = request.target != "/endless"};
     }
 
@@ -64,11 +66,11 @@ TEST_F(DownloadTest, OneStartsEachFrameAndTenRunAtMost) {
 }
 
 TEST_F(DownloadTest, AStreamReportsItsProgressAndHowItEnded) {
-    const std::pair<std::string, bool> cases[] = {
-        {"plain", false}, {"endless", false}, {"missing", true}, {"partial", true}, {"silent", true}};
+    const std::pair<std::string, bool> cases[] = {{"plain", false},  {"endless", false}, {"missing", true},
+                                                  {"partial", true}, {"silent", true},   {"trickle", true}};
     for (const auto& [name, fails] : cases) {
         SCOPED_TRACE(name);
-        Service<DownloadLimits>().stall = name == "silent" ? 0.05f : 60;
+        Service<DownloadLimits>() = {.stall = name == "silent" ? 0.05f : 60, .slowTime = name == "trickle" ? 1.0f : 60};
         WriteTextFile(dataFolder / "file", "an older and longer file");
         SingleStreamingWebRequest request(server.Url() + name, dataFolder / "file", 0);
         float progress = -1;

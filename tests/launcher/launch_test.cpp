@@ -1,4 +1,5 @@
 // The launch screen and the prepare scene.
+#include <chrono>
 #include <filesystem>
 
 #include "core/loaders/asset_bundle_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
 #include "launcher/app_prepare.h"
+#include "launcher/download/waitable.h"
 #include "launcher/launch_scene.h"
 #include "launcher/launcher_test.h"
 #include "launcher/services/global_manager.h"
@@ -101,6 +103,23 @@ TEST_F(LaunchTest, GoesOnWithoutANetworkAServerOrAnAnswer) {
     }
 }
 
+// Under the toy's own limits: the file list comes a byte every 50 ms, for ever.
+TEST_F(LaunchTest, ATricklingServerHoldsTheLaunchOnlyUntilItsTransferIsTooSlow) {
+    using namespace std::chrono;
+    HttpServer server([this](const HttpRequest& request) {
+        if (!request.target.starts_with(fmt::format("/{}mainapp.txt", root))) return Serve(request);
+        return HttpResponse{.body = std::string(1 << 20, '\n'), .pace = {{1, 50ms}}};
+    });
+    options.contentServer = server.Url();
+    const steady_clock::time_point start = steady_clock::now();
+    Launch();
+    const double seconds = duration<double>(steady_clock::now() - start).count();
+    const float limit = Service<DownloadLimits>().slowTime;
+    EXPECT_THAT(seconds, testing::AllOf(testing::Ge(limit), testing::Lt(limit + 10)));
+    EXPECT_THAT(TakeLog(), IsSupersetOf({"AppUpdateAndDownloader.Instance.OnFail", ">>>>>>>>Next-1"}));
+    EXPECT_EQ(RunningEdition(), "script old, record old");
+}
+
 TEST_F(LaunchTest, AnUnreadablePackageEndsInAMessageAndCanBeTriedAgain) {
     for (const std::string file : {"mainapp.txt", "mainapp.zip", "mainappraw.zip"}) {
         SCOPED_TRACE(file);
@@ -190,7 +209,7 @@ TEST_F(PrepareTest, CopiesWhatChangedAndLoadsTheScene) {
     for (const char* name : {"a", "deep/b"}) WriteTextFile(work / "package/" + name, name);
     EXPECT_THAT(Prepare("a|1\ndeep/b\n"), ElementsAre("a", "b"));
     EXPECT_EQ(ReadTextFile(Writable("deep/b")), "deep/b");
-    EXPECT_EQ(Service<Preferences>().GetInt("resVersion"), Service<AppConst>().config.resVersion);
+    EXPECT_EQ(Service<Preferences>().GetInt("resVersion"), Service<AppConst>().config->resVersion);
     EXPECT_TRUE(AssetBundleManager::Instance().GetAssetBundle("glimvat/slime_panels_main.vantro3d"));
     EXPECT_TRUE(std::ranges::is_sorted(fills));
     for (const float fill : {1.0f / 9, 2.0f / 3}) EXPECT_THAT(fills, Contains(testing::FloatNear(fill, 1e-5)));

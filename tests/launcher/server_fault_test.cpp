@@ -21,6 +21,7 @@ namespace {
 
 using testing::EndsWith;
 using testing::Not;
+using namespace std::chrono_literals;
 
 using Spoil = std::function<void(HttpResponse&)>;
 
@@ -40,6 +41,12 @@ Spoil Append(std::string line) {
     return [line](HttpResponse& response) { response.body += line; };
 }
 
+// A byte every 50 ms, of the real body and then of more than any test waits for.
+const Spoil trickle = [](HttpResponse& response) {
+    response.body.append(1 << 20, '\n');
+    response.pace = {{1, 50ms}};
+};
+
 // A zip that agrees with its side file.
 Fault SignedZip(std::string name, const std::string& zip) {
     return {std::move(name), {{"zooraw.zip", Body(zip)}, {"zooraw.zip.txt", Body(Md5Hex(AsBytes(zip)) + "|1")}}};
@@ -48,13 +55,15 @@ Fault SignedZip(std::string name, const std::string& zip) {
 std::vector<Fault> TransferFaults(const std::string& object) {
     const auto fault = [&](const char* name, Spoil spoil) { return Fault{object + name, {{object, spoil}}}; };
     const std::string nowhere = fmt::format("http://127.0.0.1:{}/", FreePort());
-    return {fault(" 404", notFound), fault(" 500", [](auto& response) { response.status = 500; }),
+    return {fault(" 404", notFound),
+            fault(" 500", [](auto& response) { response.status = 500; }),
             fault(" refused",
                   [=](auto& response) {
                       response = {302, "", {{"Location", nowhere}}};
                   }),
             fault(" cut off", [](auto& response) { response.sendOnly = 1; }),
-            fault(" stall", [](auto& response) { response = {.body = "slow", .sendOnly = 1, .hang = true}; })};
+            fault(" stall", [](auto& response) { response = {.body = "slow", .sendOnly = 1, .hang = true}; }),
+            fault(" trickle", trickle)};
 }
 
 class ServerFaultTest : public LauncherTest {
@@ -80,7 +89,8 @@ protected:
         fault_ = fault;
         // Short only where the job is to fail anyway, so a slow machine changes no outcome.
         Service<DownloadLimits>() = {.stall = fault.name.ends_with("stall") ? 0.3f : 60,
-                                     .probe = fault.name == "a silent probe" ? 0.05f : 60};
+                                     .probe = fault.name == "a silent probe" ? 0.05f : 60,
+                                     .slowTime = fault.name.ends_with("trickle") ? 1.0f : 60};
     }
 
     // Nothing may change, inside the writable folder or beside it, but that sound zips are kept for the next try.
@@ -134,9 +144,10 @@ TEST_F(ServerFaultTest, AFailedUpdateLeavesTheContentAndItsListAsTheyWere) {
     for (const char* object : {record, "mainapp.txt"}) std::ranges::copy(TransferFaults(object), back_inserter(faults));
     ExpectEachToFail(faults, "updater:UpdateGame('mainapp', -1)", "fail mainapp, complete mainapp");
     const Spoil silence = [](HttpResponse& response) { response = {.status = HttpResponse::none, .hang = true}; };
-    ExpectEachToFail(
-        {{"no probe", {{"mainapp.zip.txt", notFound}}}, {"a silent probe", {{"mainapp.zip.txt", silence}}}},
-        "updater:UpdateGame('mainapp', -1)", "fail mainapp");
+    ExpectEachToFail({{"no probe", {{"mainapp.zip.txt", notFound}}},
+                      {"a silent probe", {{"mainapp.zip.txt", silence}}},
+                      {"a probe's trickle", {{"mainapp.zip.txt", trickle}}}},
+                     "updater:UpdateGame('mainapp', -1)", "fail mainapp");
 
     TakeLog();
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', -1)"), "complete mainapp");
@@ -175,6 +186,17 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
     WriteContent("apps/zoo/lua/Zoo/Gate.lua", "return 'shut'");
     Publish();
     ExpectEachToFail(faults, install, "fail zoo");
+}
+
+// 300 kB at 20 kB/s takes longer than a trickle may last, under the limits that the toy has.
+TEST_F(ServerFaultTest, ASlowButSteadyServerIsNoFault) {
+    const std::string large(300'000, 's');
+    WriteContent(std::string("raw/") + record, large);
+    Publish();
+    SetFault({"", {{record, [](auto& response) { response.pace = {{1000, 50ms}}; }}}});
+    Service<DownloadLimits>() = {};
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', -1)"), "complete mainapp");
+    EXPECT_EQ(ReadTextFile(Writable(record)), large);
 }
 
 TEST_F(ServerFaultTest, ASecondTryDownloadsNoZipThatItHasAlready) {

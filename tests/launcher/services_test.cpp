@@ -67,9 +67,9 @@ TEST_F(PhoneTest, TheSdkNamesTheServersAndHearsOfTheUpdate) {
     // Those lists have none for tests.
     EXPECT_EQ(Run("Halvork.AppConst.DebugMode = true updater:UpdateGame('mainapp', 1)"), "fail mainapp");
     sdk::Answer("getMainAppDynamicUrls", fmt::format(R"({{"test_urls": [{{"url": "{}"}}]}})", server.Url()));
-    Service<AppConst>().config.testLocalUrl = true;
+    Service<AppConst>().config->testLocalUrl = true;
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', 1)"), "fail mainapp");
-    Service<AppConst>().config.testLocalUrl = false;
+    Service<AppConst>().config->testLocalUrl = false;
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', 1)"), "complete mainapp");
     EXPECT_THAT(sdk::TakeCalls(), Contains(AllOf(StartsWith("makeToast"), HasSubstr("Download From:" + server.Url()))));
 }

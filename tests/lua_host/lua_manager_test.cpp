@@ -114,6 +114,42 @@ TEST_F(LuaHost, TheConfigurationIsReplacedWholeOrNotAtAll) {
                                        "wrapVersion:0     resVersion:1   isPrelaunch:False   testLocalUrl:False"));
 }
 
+// A script's change to the configuration is kept, or refused with an error that leaves it as it was.
+TEST_F(LuaHost, TheConfigurationChangesOnlyAsItIsTold) {
+    struct Case {
+        std::string change;
+        const char* error;  // Empty where the change is kept.
+        const char* after;  // wrapVersion, resVersion, testLocalUrl.
+    };
+    const auto set = [](const char* json) { return fmt::format("App.SetConfig('{}')", json); };
+    const Case cases[] = {
+        {"held.wrapVersion = 9", "", "9 3 false"},
+        {"App.config.testLocalUrl = true", "", "9 3 true"},
+        {"held.wrapVersion = 9.5", "an integer", "9 3 true"},
+        {"held.wrapVersion = '8'", "an integer", "9 3 true"},
+        {"held.resVersion = 2^31", "an integer", "9 3 true"},
+        {"held.testLocalUrl = 1", "must be boolean", "9 3 true"},
+        {set(R"({"wrapVersion": 1.5})"), "Not valid JSON for a Config", "9 3 true"},
+        {set(R"({"wrapVersion": "8"})"), "Not valid JSON for a Config", "9 3 true"},
+        {set(R"({"resVersion": 2147483648})"), "Not valid JSON for a Config", "9 3 true"},
+        {set(R"({"resVersion": 1e10})"), "Not valid JSON for a Config", "9 3 true"},
+        {set(R"({"wrapVersion": true})"), "Not valid JSON for a Config", "9 3 true"},
+        {set(R"({"testLocalUrl": 1})"), "Not valid JSON for a Config", "9 3 true"},
+        {set(R"({"wrapVersion": 12, "resVersion": 4.0})"), "", "12 4 false"},
+        {"held.wrapVersion = -2", "", "-2 4 false"},
+    };
+    RunLua(R"(App = Halvork.AppConst App.SetConfig('{"wrapVersion": 7, "resVersion": 3}') held = App.config)");
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.change);
+        const std::string error = LuaError(one.change);
+        EXPECT_EQ(error.empty(), *one.error == '\0');
+        EXPECT_THAT(error, HasSubstr(one.error));
+        EXPECT_EQ(Eval<std::string>("('%d %d %s'):format(App.wrapVersion, App.resVersion, "
+                                    "tostring(App.config.testLocalUrl))"),
+                  one.after);
+    }
+}
+
 TEST_F(LuaHost, AScriptMayCloseItsOwnHostAndRunOnToItsEnd) {
     const std::string close =
         "local host = Halvork.LuaManager.Instance; local state = host.Lua; host:Close() "

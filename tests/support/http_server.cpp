@@ -31,15 +31,15 @@ std::optional<HttpRequest> ReadRequest(int connection) {
     return request;
 }
 
-void SendResponse(int connection, const HttpResponse& response) {
+std::string HeadOf(const HttpResponse& response) {
     std::string head = fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\n", response.status);
     if (response.announceLength) head += fmt::format("Content-Length: {}\r\n", response.body.size());
     for (const auto& [name, value] : response.headers) head += fmt::format("{}: {}\r\n", name, value);
-    head += "\r\n";
-    const std::string_view body = std::string_view(response.body).substr(0, response.sendOnly.value_or(head.npos));
-    for (const std::string_view part : {std::string_view(head), body}) {
-        send(connection, part.data(), part.size(), MSG_NOSIGNAL);
-    }
+    return head + "\r\n";
+}
+
+bool SendAll(int connection, std::string_view part) {
+    return send(connection, part.data(), part.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(part.size());
 }
 
 }  // namespace
@@ -90,11 +90,29 @@ void HttpServer::Serve(int connection) {
         requests_.push_back(*request);
         const HttpResponse response = handler_(*request);
         lock.unlock();
-        if (response.status != HttpResponse::none) SendResponse(connection, response);
+        if (response.status != HttpResponse::none) Send(connection, response);
         lock.lock();
         endSignal_.wait(lock, [&] { return !response.hang || ending_; });
     }
     shutdown(connection, SHUT_RDWR);
+}
+
+void HttpServer::Send(int connection, const HttpResponse& response) {
+    const std::string_view body =
+        std::string_view(response.body).substr(0, response.sendOnly.value_or(std::string_view::npos));
+    if (!SendAll(connection, HeadOf(response))) return;
+    if (!response.pace) {
+        SendAll(connection, body);
+        return;
+    }
+    for (size_t sent = 0; sent < body.size() && Pause(response.pace->every); sent += response.pace->bytes) {
+        if (!SendAll(connection, body.substr(sent, response.pace->bytes))) return;
+    }
+}
+
+bool HttpServer::Pause(std::chrono::milliseconds time) {
+    std::unique_lock lock(mutex_);
+    return !endSignal_.wait_for(lock, time, [this] { return ending_; });
 }
 
 }  // namespace vantro

@@ -4,6 +4,7 @@
 //     UrlRequest request(server.Url() + "greeting");
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -23,12 +24,19 @@ struct HttpRequest {
 struct HttpResponse {
     static constexpr int none = 0;  // As a status: not even a header is sent.
 
+    // The body goes out a few bytes at a time: {1, 50ms} trickles, {1000, 50ms} is a slow but steady 20 kB/s.
+    struct Pace {
+        size_t bytes;
+        std::chrono::milliseconds every;
+    };
+
     int status = 200;
     std::string body;
     std::map<std::string, std::string> headers;
     bool announceLength = true;
     std::optional<size_t> sendOnly;  // Of the body's bytes.
     bool hang = false;               // The connection then stays open and silent until the server ends.
+    std::optional<Pace> pace;
 };
 
 class HttpServer {
@@ -45,6 +53,9 @@ public:
 private:
     void Accept();
     void Serve(int connection);
+    void Send(int connection, const HttpResponse& response);
+    // False once the server ends.
+    bool Pause(std::chrono::milliseconds time);
 
     Handler handler_;
     int listener_;

@@ -1,6 +1,7 @@
 // The app's constants, the switches that hold for the whole run, and the launch configuration. It is a service.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/reflect/object.h"
@@ -39,7 +40,9 @@ struct AppConst {
     bool updateMode = false;
     bool debugMode = true;  // Chooses the content server's test path over its production path.
     bool editMode = false;  // In the editor: read the sources, not the bundles.
-    Config config;
+    // Scripts hold it, so that their writes take effect. It is the same one for the whole run: `SetConfig` fills it
+    // anew.
+    std::shared_ptr<Config> config = std::make_shared<Config>();
 
     bool IsRuningInEditor() const;
     bool LuaBundleMode() const { return !IsRuningInEditor(); }

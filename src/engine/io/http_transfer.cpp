@@ -63,6 +63,10 @@ void HttpTransfer::Configure() {
     }
     set(CURLOPT_FAILONERROR, 1L);
     set(CURLOPT_TIMEOUT_MS, long{CeilToInt(request_.options_.timeout * 1000)});
+    if (const UrlOptions& options = request_.options_; options.slowSpeed > 0 && options.slowLimit > 0) {
+        set(CURLOPT_LOW_SPEED_LIMIT, long{options.slowSpeed});
+        set(CURLOPT_LOW_SPEED_TIME, long{CeilToInt(options.slowLimit)});
+    }
     set(CURLOPT_BUFFERSIZE, bufferSize);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // Dropping a request does not wait for its name look-up.

@@ -26,6 +26,10 @@ struct UrlOptions {
     // Seconds of the wall clock, which is the one that the other end lives by; 0 for no limit.
     float timeout = 0;      // For the whole request.
     float stallLimit = 30;  // For as long as nothing arrives.
+    // A transfer that stays slower than `slowSpeed` bytes a second for `slowLimit` seconds (whole ones, rounded up) has
+    // failed, as a server that trickles a byte now and then would hold it for ever. 0 for no limit.
+    int slowSpeed = 0;
+    float slowLimit = 0;
 
     // With `onData` the body is handed over piece by piece and not kept; false or an error ends the request as failed.
     // Neither hears of a response with an error status. They may run while any request is polled, and must not start or

@@ -5,7 +5,16 @@
 namespace vantro {
 
 UrlOptions DownloadOptions() {
-    return {.headers = {{"Accept-Encoding", ""}}, .stallLimit = Service<DownloadLimits>().stall};
+    const DownloadLimits& limits = Service<DownloadLimits>();
+    return {.headers = {{"Accept-Encoding", ""}},
+            .stallLimit = limits.stall,
+            .slowSpeed = limits.slowSpeed,
+            .slowLimit = limits.slowTime};
+}
+
+UrlOptions ProbeOptions() {
+    const DownloadLimits& limits = Service<DownloadLimits>();
+    return {.timeout = limits.probe, .slowSpeed = limits.slowSpeed, .slowLimit = limits.slowTime};
 }
 
 bool HasSucceeded(const UrlRequest& request) {

@@ -8,14 +8,20 @@
 
 namespace vantro {
 
-// It is a service. Both are seconds of the wall clock.
+// It is a service. The times are seconds of the wall clock.
 struct DownloadLimits {
     float stall = 10;  // For as long as nothing arrives.
     float probe = 5;   // For the whole of a request that only asks whether a server is there.
+    // A transfer that stays below this many bytes a second for `slowTime` has failed. A real server, even one at the
+    // speed of an old phone network, is far above it.
+    int slowSpeed = 1024;
+    float slowTime = 10;
 };
 
 // Asks for the body as it is stored, so that its length and digest are the listed ones.
 UrlOptions DownloadOptions();
+// For a request that only asks whether a server is there.
+UrlOptions ProbeOptions();
 // Of a request that has ended: no error, and the status 200 or, as for a local file, none.
 bool HasSucceeded(const UrlRequest& request);
 

@@ -53,7 +53,7 @@ void AppUpdateAndDownloader::InitGame() {
 }
 
 void AppUpdateAndDownloader::UpdateGame(const std::string& app, int version) {
-    LogError("UpdateGame:{}", Service<AppConst>().config.wrapVersion);
+    LogError("UpdateGame:{}", Service<AppConst>().config->wrapVersion);
     BeginJob(version);
     LogError("_currentVersion:{}", currentVersion_);
     StartTask(RunUpdate(app));
@@ -83,7 +83,7 @@ void AppUpdateAndDownloader::CancelDownload() {
 
 void AppUpdateAndDownloader::BeginJob(int version) {
     CancelDownload();
-    currentVersion_ = version > 0 ? version : Service<AppConst>().config.wrapVersion;
+    currentVersion_ = version > 0 ? version : Service<AppConst>().config->wrapVersion;
 }
 
 UpdateJob AppUpdateAndDownloader::JobFor(const std::string& app) const {

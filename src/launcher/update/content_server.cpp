@@ -28,7 +28,7 @@ std::string AsBaseAddress(const std::string& url) {
 
 Task Knock(std::string address, bool& answered) {
     LogInfo("CheckURL:{}", address);
-    UrlRequest request(address, {.timeout = Service<DownloadLimits>().probe});
+    UrlRequest request(address, ProbeOptions());
     co_await WaitFor(request);
     answered = HasSucceeded(request) && request.Status() != 0;
 }
@@ -85,8 +85,8 @@ ContentServer::ContentServer() {
 
 Task ContentServer::CheckURL(std::string app, int version) {
     const AppConst& constants = Service<AppConst>();
-    if (app == AppConst::appName) version = constants.config.wrapVersion;
-    if (!constants.config.testLocalUrl) AskSdkForLists();
+    if (app == AppConst::appName) version = constants.config->wrapVersion;
+    if (!constants.config->testLocalUrl) AskSdkForLists();
 
     const std::string probeObject = GetResRootPath(version) + app + ".zip.txt";
     const std::vector<ConfigUrls> entries = constants.debugMode ? currRemote_.test_urls : currRemote_.urls;

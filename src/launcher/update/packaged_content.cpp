@@ -24,7 +24,7 @@ constexpr float secondsAfterUnpacking = 0.1f;
 void ApplyConfig(const std::string& text) {
     AppConst& constants = Service<AppConst>();
     constants.SetConfig(text);
-    constants.config.Print();
+    constants.config->Print();
 
     const auto packaged = FromJsonText<BuiltInServers>(text);
     BuiltInServers& servers = Service<BuiltInServers>();
@@ -60,7 +60,7 @@ Task ReadPackagedConfig() {
 bool IsPackageUnpacked() {
     FinishCutShortMoves();
     const bool exists = HasWritableCopy(FileListName(AppConst::appName));
-    const int packaged = Service<AppConst>().config.resVersion;
+    const int packaged = Service<AppConst>().config->resVersion;
     const int unpacked = Service<Preferences>().GetInt(unpackedVersionKey);
     LogInfo("fileExists==>{}resVersion version==>{}saved version==>{}", TrueOrFalse(exists), packaged, unpacked);
     return exists && packaged == unpacked;
@@ -80,7 +80,7 @@ Task UnpackPackagedContent() {
     for (const std::string name : packagedZips) co_await StageZip(name, staged);
     staged.Write(listName, list.Data());
     staged.Commit();
-    Service<Preferences>().SetInt(unpackedVersionKey, Service<AppConst>().config.resVersion);
+    Service<Preferences>().SetInt(unpackedVersionKey, Service<AppConst>().config->resVersion);
     co_await WaitRealSeconds(secondsAfterUnpacking);
 }
 

@@ -1,4 +1,4 @@
-// Whether the device has a network. It says nothing of any server: only a request finds that out.
+// Whether the device has a way off itself. It says nothing of any server: only a request finds that out.
 #pragma once
 
 #include <optional>
@@ -6,8 +6,8 @@
 namespace vantro {
 
 enum class Reachability {
-    None,
-    Indirect,  // No local network, but something to try: a carrier, or a server on this very machine.
+    None,      // Nothing but the loopback interface: a server on this very machine is no network.
+    Indirect,  // No local network, but a link without broadcast to try: a carrier, or a tunnel.
     LocalArea,
 };
 
