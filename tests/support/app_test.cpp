@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "sdk/hub/reachability.h"
 
 namespace vantro {
 namespace {
@@ -21,6 +22,8 @@ void AppTest::Open(std::string scene) {
     EndEngine();
     options.scene = std::move(scene);
     app.emplace(options, LogRecorder());
+    // The servers of these tests are on this machine, which may have no other network: they find one all the same.
+    Service<Network>().forced = Reachability::LocalArea;
     Step();
 }
 
