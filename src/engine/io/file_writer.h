@@ -1,14 +1,15 @@
-// Writes a file piece by piece into a temporary beside it, which `Finish` flushes and renames into place. Until then
-// the file that was there stays. A failure raises an `Error`.
+// Writes a file piece by piece into a temporary beside it, which `Finish` flushes and renames into place, flushing the
+// folder after. Until then the file that was there stays. A failure raises an `Error`.
 #pragma once
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "engine/base/bytes.h"
 
 namespace vantro {
+
+class Disk;
 
 class FileWriter {
 public:
@@ -24,9 +25,10 @@ public:
 private:
     void Require(bool succeeded) const;
 
+    Disk& disk_;
     std::string path_;
     std::string temporary_;
-    std::unique_ptr<FILE, int (*)(FILE*)> file_{nullptr, &std::fclose};  // Null once it is finished.
+    FILE* file_ = nullptr;  // Null once it is finished.
 };
 
 }  // namespace vantro

@@ -1,0 +1,107 @@
+// The writing half of files.h: every change to a file or folder, each on the disk before it returns.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "engine/base/error.h"
+#include "engine/io/disk.h"
+#include "engine/io/file_writer.h"
+#include "engine/io/files.h"
+
+namespace vantro {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path) {
+    throw Error("Cannot {} {}: {}", action, path, std::strerror(errno));
+}
+
+void FlushFolder(Disk& disk, const std::string& folder) {
+    if (!disk.FlushFolder(folder)) Fail("flush the folder", folder);
+}
+
+}  // namespace
+
+std::string FolderOfFile(const std::string& path) {
+    fs::path named = fs::path(path).lexically_normal();
+    if (!named.has_filename()) named = named.parent_path();
+    const std::string folder = named.parent_path();
+    return folder.empty() ? "." : folder;
+}
+
+void WriteFile(const std::string& path, ByteView bytes) {
+    FileWriter file(path);
+    file.Write(bytes);
+    file.Finish();
+}
+
+void WriteTextFile(const std::string& path, std::string_view text) {
+    WriteFile(path, AsBytes(text));
+}
+
+void MoveIntoPlace(const std::string& temporary, const std::string& path) {
+    Disk& disk = TheDisk();
+    if (!disk.FlushFile(temporary) || !disk.Rename(temporary, path)) {
+        const int code = errno;
+        DiscardFile(temporary);
+        errno = code;
+        Fail("write", path);
+    }
+    FlushFolder(disk, FolderOfFile(path));
+}
+
+void MoveAllIntoPlace(const std::vector<std::pair<std::string, std::string>>& temporariesAndPlaces) {
+    Disk& disk = TheDisk();
+    std::set<std::string> folders;
+    for (const auto& [temporary, place] : temporariesAndPlaces) {
+        if (disk.Rename(temporary, place)) {
+            folders.insert(FolderOfFile(place));
+        } else if (errno != ENOENT) {
+            Fail("move into place", place);
+        }
+    }
+    for (const std::string& folder : folders) FlushFolder(disk, folder);
+}
+
+void MoveFile(const std::string& from, const std::string& to) {
+    Disk& disk = TheDisk();
+    if (!disk.Rename(from, to)) Fail("move", from);
+    FlushFolder(disk, FolderOfFile(to));
+}
+
+void CreateFolder(const std::string& path) {
+    // From the outermost missing folder in, each made and then held in its parent.
+    std::vector<fs::path> missing;
+    for (fs::path folder = fs::path(path).lexically_normal(); !folder.empty() && !FolderExists(folder);
+         folder = folder.parent_path()) {
+        if (folder.has_filename()) missing.push_back(folder);
+        if (folder == folder.parent_path()) break;
+    }
+    Disk& disk = TheDisk();
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (!disk.MakeFolder(*folder) && !(errno == EEXIST && FolderExists(*folder))) {
+            Fail("make the folder", *folder);
+        }
+        FlushFolder(disk, FolderOfFile(*folder));
+    }
+}
+
+void RemoveFile(const std::string& path) {
+    Disk& disk = TheDisk();
+    if (disk.Unlink(path)) return FlushFolder(disk, FolderOfFile(path));
+    if (errno != ENOENT) Fail("delete", path);
+}
+
+void DiscardFile(const std::string& path) noexcept {
+    TheDisk().Unlink(path);
+}
+
+void RemoveEmptyFolder(const std::string& path) {
+    Disk& disk = TheDisk();
+    if (!disk.RemoveFolder(path)) Fail("delete the folder", path);
+    FlushFolder(disk, FolderOfFile(path));
+}
+
+}  // namespace vantro
