@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
     throw Error("Cannot {} {}: {}", action, path, std::strerror(errno));
 }
 
-void FlushFolder(Disk& disk, const std::string& folder) {
+void FlushFolderOn(Disk& disk, const std::string& folder) {
     if (!disk.FlushFolder(folder)) Fail("flush the folder", folder);
 }
 
@@ -49,7 +49,7 @@ void MoveIntoPlace(const std::string& temporary, const std::string& path) {
         errno = code;
         Fail("write", path);
     }
-    FlushFolder(disk, FolderOfFile(path));
+    FlushFolderOn(disk, FolderOfFile(path));
 }
 
 void MoveAllIntoPlace(const std::vector<std::pair<std::string, std::string>>& temporariesAndPlaces) {
@@ -62,13 +62,17 @@ void MoveAllIntoPlace(const std::vector<std::pair<std::string, std::string>>& te
             Fail("move into place", place);
         }
     }
-    for (const std::string& folder : folders) FlushFolder(disk, folder);
+    for (const std::string& folder : folders) FlushFolderOn(disk, folder);
 }
 
 void MoveFile(const std::string& from, const std::string& to) {
     Disk& disk = TheDisk();
     if (!disk.Rename(from, to)) Fail("move", from);
-    FlushFolder(disk, FolderOfFile(to));
+    FlushFolderOn(disk, FolderOfFile(to));
+}
+
+void FlushFolder(const std::string& folder) {
+    FlushFolderOn(TheDisk(), folder);
 }
 
 void CreateFolder(const std::string& path) {
@@ -84,13 +88,13 @@ void CreateFolder(const std::string& path) {
         if (!disk.MakeFolder(*folder) && !(errno == EEXIST && FolderExists(*folder))) {
             Fail("make the folder", *folder);
         }
-        FlushFolder(disk, FolderOfFile(*folder));
+        FlushFolderOn(disk, FolderOfFile(*folder));
     }
 }
 
 void RemoveFile(const std::string& path) {
     Disk& disk = TheDisk();
-    if (disk.Unlink(path)) return FlushFolder(disk, FolderOfFile(path));
+    if (disk.Unlink(path)) return FlushFolderOn(disk, FolderOfFile(path));
     if (errno != ENOENT) Fail("delete", path);
 }
 
@@ -101,7 +105,7 @@ void DiscardFile(const std::string& path) noexcept {
 void RemoveEmptyFolder(const std::string& path) {
     Disk& disk = TheDisk();
     if (!disk.RemoveFolder(path)) Fail("delete the folder", path);
-    FlushFolder(disk, FolderOfFile(path));
+    FlushFolderOn(disk, FolderOfFile(path));
 }
 
 }  // namespace vantro

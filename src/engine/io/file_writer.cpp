@@ -9,7 +9,8 @@
 #include "engine/io/files.h"
 
 namespace vantro {
-FileWriter::FileWriter(std::string path) : disk_(TheDisk()), path_(std::move(path)), temporary_(path_ + ".part") {
+FileWriter::FileWriter(std::string path, bool flushesFolder)
+    : disk_(TheDisk()), path_(std::move(path)), temporary_(path_ + ".part"), flushesFolder_(flushesFolder) {
     CreateFolder(FolderOfFile(path_));
     file_ = disk_.Create(temporary_);
     Require(file_ != nullptr);
@@ -33,7 +34,7 @@ void FileWriter::Finish() {
         DiscardFile(temporary_);
         errno = code;
     }
-    Require(moved && disk_.FlushFolder(FolderOfFile(path_)));
+    Require(moved && (!flushesFolder_ || disk_.FlushFolder(FolderOfFile(path_))));
 }
 
 void FileWriter::Require(bool succeeded) const {

@@ -13,8 +13,9 @@ class Disk;
 
 class FileWriter {
 public:
-    // Makes the folder if it is missing.
-    explicit FileWriter(std::string path);
+    // Makes the folder if it is missing. Without `flushesFolder` the caller owes the folder its flush: for many files
+    // into a few folders.
+    explicit FileWriter(std::string path, bool flushesFolder = true);
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
     ~FileWriter();
@@ -29,6 +30,7 @@ private:
     std::string path_;
     std::string temporary_;
     FILE* file_ = nullptr;  // Null once it is finished.
+    bool flushesFolder_;
 };
 
 }  // namespace vantro

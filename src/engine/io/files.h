@@ -38,6 +38,8 @@ void MoveIntoPlace(const std::string& temporary, const std::string& path);
 void MoveAllIntoPlace(const std::vector<std::pair<std::string, std::string>>& temporariesAndPlaces);
 // Within one folder.
 void MoveFile(const std::string& from, const std::string& to);
+// For a folder whose files were written without their flush.
+void FlushFolder(const std::string& folder);
 
 // With its parents; nothing if it exists.
 void CreateFolder(const std::string& path);
