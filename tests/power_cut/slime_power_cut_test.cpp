@@ -38,6 +38,14 @@ protected:
         return check.Check([this] { EngineTest::Restart(); }, [&] { return Problems(check, changed); });
     }
 
+    // The number of states goes with the test's result.
+    size_t ExpectWholeInEachState(StateCheck& check, const std::vector<std::string>& changed) {
+        const size_t states = CheckEveryState(check, changed);
+        EXPECT_EQ(check.FirstProblems(), "");
+        RecordProperty("states", static_cast<int>(states));
+        return states;
+    }
+
     // The list must parse and name only slimes whose record and icon are whole, and keep every slime it named.
     std::vector<std::string> Problems(const StateCheck& check, const std::vector<std::string>& changed) {
         std::vector<std::string> problems;
@@ -73,11 +81,8 @@ TEST_F(SlimePowerCutTest, SavingASlimeKeepsItWholeOrLeavesItOut) {
     SaveAsNewSlime(Slime(), "second");
     const std::string second = Slime().SlimeName();
 
-    const size_t states = CheckEveryState(check, {second});
+    EXPECT_GT(ExpectWholeInEachState(check, {second}), 10);
     EXPECT_NE(check.After(RecordPath(second)), nullptr);
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 10);
 }
 
 TEST_F(SlimePowerCutTest, DeletingASlimeNeverLeavesTheListNamingItsMissingFiles) {
@@ -86,11 +91,8 @@ TEST_F(SlimePowerCutTest, DeletingASlimeNeverLeavesTheListNamingItsMissingFiles)
     StateCheck check(dataFolder.Path());
     DeleteUserSlime(second);
 
-    const size_t states = CheckEveryState(check, {second.elementName});
+    EXPECT_GT(ExpectWholeInEachState(check, {second.elementName}), 5);
     EXPECT_EQ(check.After(RecordPath(second.elementName)), nullptr);
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 5);
 }
 
 TEST_F(SlimePowerCutTest, AKeptGiftIsWholeOrNotKeptAtAll) {
@@ -103,11 +105,8 @@ TEST_F(SlimePowerCutTest, AKeptGiftIsWholeOrNotKeptAtAll) {
     StepUntil([&] { return IsShown("OpenBoxPanel"); });
     const std::string received = Slime().SlimeName();
 
-    const size_t states = CheckEveryState(check, {received});
+    EXPECT_GT(ExpectWholeInEachState(check, {received}), 10);
     EXPECT_NE(check.After(RecordPath(received)), nullptr);
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 10);
 }
 
 // Without its folder flushes the same save can lose a slime that the list names: so the states do reach such faults.

@@ -34,6 +34,14 @@ protected:
         return check.Check([this] { EngineTest::Restart(); }, [&] { return Problems(check); });
     }
 
+    // The number of states goes with the test's result.
+    size_t ExpectWholeInEachState(StateCheck& check) {
+        const size_t states = CheckEveryState(check);
+        EXPECT_EQ(check.FirstProblems(), "");
+        RecordProperty("states", static_cast<int>(states));
+        return states;
+    }
+
     // What the next launch would find, once it has finished the moves that were cut short.
     std::vector<std::string> Problems(const StateCheck& check) {
         std::vector<std::string> problems;
@@ -75,17 +83,19 @@ protected:
         ASSERT_EQ(Run("updater:DownloadSonApp('zoo', 0)"), "complete zoo");
     }
 
+    void PublishChangedZoo() {
+        WriteZoo(3, "second");
+        Publish();
+    }
+
     std::optional<Nginx> nginx_;
 };
 
 TEST_F(UpdatePowerCutTest, AFirstRunIsUnpackedWhollyOrNotAtAll) {
     StateCheck check(dataFolder.Path());
     Launch();
-    const size_t states = CheckEveryState(check);
+    EXPECT_GT(ExpectWholeInEachState(check), 50);
     EXPECT_NE(check.After("files/mainapp.txt"), nullptr);
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 50);
 }
 
 TEST_F(UpdatePowerCutTest, AnUpdateIsWhollyOldOrWhollyNew) {
@@ -95,10 +105,7 @@ TEST_F(UpdatePowerCutTest, AnUpdateIsWhollyOldOrWhollyNew) {
     StateCheck check(dataFolder.Path());
     Launch();
     EXPECT_EQ(RunningEdition(), "script new, record new");
-    const size_t states = CheckEveryState(check);
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 10);
+    EXPECT_GT(ExpectWholeInEachState(check), 10);
 }
 
 TEST_F(UpdatePowerCutTest, ASubAppInstallIsWholeOrAbsent) {
@@ -107,42 +114,31 @@ TEST_F(UpdatePowerCutTest, ASubAppInstallIsWholeOrAbsent) {
     Launch();
     StateCheck check(dataFolder.Path());
     EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 0)"), "complete zoo");
-    const size_t states = CheckEveryState(check);
+    EXPECT_GT(ExpectWholeInEachState(check), 10);
     EXPECT_NE(check.After("files/zoo.txt"), nullptr);
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 10);
 }
 
 TEST_F(UpdatePowerCutTest, ASubAppUpdateIsWhollyOldOrWhollyNew) {
     InstallZoo();
-    WriteZoo(3, "second");
-    Publish();
+    PublishChangedZoo();
     StateCheck check(dataFolder.Path());
     EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "complete zoo");
-    const size_t states = CheckEveryState(check);
+    EXPECT_GT(ExpectWholeInEachState(check), 5);
     EXPECT_NE(*check.After("files/zoo.txt"), *check.Before("files/zoo.txt"));
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 5);
 }
 
 TEST_F(UpdatePowerCutTest, ASubAppRemovalLeavesItWholeOrGone) {
     InstallZoo();
     StateCheck check(dataFolder.Path());
     RunLua("updater:DeleteApp('zoo')");
-    const size_t states = CheckEveryState(check);
+    EXPECT_GT(ExpectWholeInEachState(check), 5);
     EXPECT_EQ(check.After("files/zoo.txt"), nullptr);
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 5);
 }
 
 // The moves of an update that are not followed by a flush of their folder may be undone after the journal is gone.
 TEST_F(UpdatePowerCutTest, WithoutFolderFlushesAnUpdateCanBeHalfApplied) {
     InstallZoo();
-    WriteZoo(3, "second");
-    Publish();
+    PublishChangedZoo();
     StateCheck check(dataFolder.Path());
     check.Disk().forgetFolderFlushes = true;
     EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "complete zoo");
