@@ -1,6 +1,7 @@
 #include "engine/io/disk.h"
 
 #include <atomic>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,7 +16,9 @@ bool FlushPath(const std::string& path, int flags) {
     const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
     if (descriptor < 0) return false;
     const bool flushed = fsync(descriptor) == 0;
+    const int code = errno;
     close(descriptor);
+    errno = code;
     return flushed;
 }
 
@@ -36,7 +39,10 @@ public:
     bool Unlink(const std::string& path) override { return unlink(path.c_str()) == 0; }
     bool MakeFolder(const std::string& path) override { return mkdir(path.c_str(), folderMode) == 0; }
     bool RemoveFolder(const std::string& path) override { return rmdir(path.c_str()) == 0; }
-    bool FlushFolder(const std::string& path) override { return FlushPath(path, O_RDONLY | O_DIRECTORY); }
+    // Some file systems cannot flush a folder at all; there is nothing more to do then.
+    bool FlushFolder(const std::string& path) override {
+        return FlushPath(path, O_RDONLY | O_DIRECTORY) || errno == EINVAL;
+    }
 };
 
 std::atomic<Disk*> inUse = nullptr;

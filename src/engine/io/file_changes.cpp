@@ -78,10 +78,15 @@ void FlushFolder(const std::string& folder) {
 void CreateFolder(const std::string& path) {
     // From the outermost missing folder in, each made and then held in its parent.
     std::vector<fs::path> missing;
-    for (fs::path folder = fs::path(path).lexically_normal(); !folder.empty() && !FolderExists(folder);
+    std::error_code unknown;
+    for (fs::path folder = fs::path(path).lexically_normal(); !folder.empty() && !fs::exists(folder, unknown);
          folder = folder.parent_path()) {
         if (folder.has_filename()) missing.push_back(folder);
         if (folder == folder.parent_path()) break;
+    }
+    if (missing.empty() && !FolderExists(path)) {
+        errno = EEXIST;
+        Fail("make the folder", path);
     }
     Disk& disk = TheDisk();
     for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
