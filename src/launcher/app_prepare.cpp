@@ -1,6 +1,5 @@
 #include "launcher/app_prepare.h"
 
-#include <cstdio>
 #include <set>
 
 #include "core/loaders/asset_bundle_manager.h"
@@ -153,7 +152,7 @@ Task AppPrepare::SeeToLuaCore() {
             if (IsPackaged(path)) co_await CopyFileStreamToPersisWithPlatform(path);
             ExtractProgress(ProgressEnum::CopyLuaCore, done, luaCoreSteps);
         } else if (!Service<Profile>().IsMobile()) {
-            std::remove(PlaceOf(path).c_str());
+            RemoveFile(PlaceOf(path));
         }
     }
 }

@@ -140,6 +140,9 @@ void SQLite::Open() {
         CloseDB();
         throw Error("SQLite: cannot open {}: {}", path, sqlite3_errstr(status));
     }
+    // A rollback journal, and its folder flushed when it is deleted, so that a change that has returned outlives a
+    // power cut. A file that is no database refuses this, as it will refuse the first statement, which reports it.
+    sqlite3_exec(opened, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     LogInfo("SQLite>>> open db{}", path);
 }
 

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "engine/base/digest.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -48,7 +46,7 @@ void WriteFileText(const std::string& path, std::string_view text) {
 }
 
 void DeleteFile(const std::string& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) throw Error("Cannot delete {}: {}", path, std::strerror(errno));
+    RemoveFile(path);
 }
 
 void DeleteDirectory(const std::string& path, bool recursive) {

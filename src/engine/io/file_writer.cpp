@@ -2,34 +2,39 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 
-#include <unistd.h>
-
 #include "engine/base/error.h"
+#include "engine/io/disk.h"
 #include "engine/io/files.h"
 
 namespace vantro {
-
-FileWriter::FileWriter(std::string path) : path_(std::move(path)), temporary_(path_ + ".part") {
-    if (const auto folder = std::filesystem::path(path_).parent_path(); !folder.empty()) CreateFolder(folder);
-    file_.reset(std::fopen(temporary_.c_str(), "wbe"));
+FileWriter::FileWriter(std::string path, bool flushesFolder)
+    : disk_(TheDisk()), path_(std::move(path)), temporary_(path_ + ".part"), flushesFolder_(flushesFolder) {
+    CreateFolder(FolderOfFile(path_));
+    file_ = disk_.Create(temporary_);
     Require(file_ != nullptr);
 }
 
 FileWriter::~FileWriter() {
-    if (file_) std::remove(temporary_.c_str());
+    if (!file_) return;
+    disk_.Close(file_);
+    DiscardFile(temporary_);
 }
 
 void FileWriter::Write(ByteView piece) {
-    Require(piece.empty() || std::fwrite(piece.data(), piece.size(), 1, file_.get()) == 1);
+    Require(disk_.Write(file_, piece));
 }
 
 void FileWriter::Finish() {
-    Require(std::fflush(file_.get()) == 0 && fsync(fileno(file_.get())) == 0);
-    Require(std::rename(temporary_.c_str(), path_.c_str()) == 0);
-    file_.reset();
+    Require(disk_.Flush(file_));
+    const bool moved = disk_.Close(std::exchange(file_, nullptr)) && disk_.Rename(temporary_, path_);
+    if (!moved) {
+        const int code = errno;
+        DiscardFile(temporary_);
+        errno = code;
+    }
+    Require(moved && (!flushesFolder_ || disk_.FlushFolder(FolderOfFile(path_))));
 }
 
 void FileWriter::Require(bool succeeded) const {

@@ -1,19 +1,21 @@
-// Writes a file piece by piece into a temporary beside it, which `Finish` flushes and renames into place. Until then
-// the file that was there stays. A failure raises an `Error`.
+// Writes a file piece by piece into a temporary beside it, which `Finish` flushes and renames into place, flushing the
+// folder after. Until then the file that was there stays. A failure raises an `Error`.
 #pragma once
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "engine/base/bytes.h"
 
 namespace vantro {
 
+class Disk;
+
 class FileWriter {
 public:
-    // Makes the folder if it is missing.
-    explicit FileWriter(std::string path);
+    // Makes the folder if it is missing. Without `flushesFolder` the caller owes the folder its flush: for many files
+    // into a few folders.
+    explicit FileWriter(std::string path, bool flushesFolder = true);
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
     ~FileWriter();
@@ -24,9 +26,11 @@ public:
 private:
     void Require(bool succeeded) const;
 
+    Disk& disk_;
     std::string path_;
     std::string temporary_;
-    std::unique_ptr<FILE, int (*)(FILE*)> file_{nullptr, &std::fclose};  // Null once it is finished.
+    FILE* file_ = nullptr;  // Null once it is finished.
+    bool flushesFolder_;
 };
 
 }  // namespace vantro

@@ -7,10 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "engine/base/error.h"
-#include "engine/io/file_writer.h"
 
 namespace vantro {
 namespace {
@@ -67,30 +64,6 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     }
     std::ranges::sort(files);
     return files;
-}
-
-void WriteFile(const std::string& path, ByteView bytes) {
-    FileWriter file(path);
-    file.Write(bytes);
-    file.Finish();
-}
-
-void WriteTextFile(const std::string& path, std::string_view text) {
-    WriteFile(path, AsBytes(text));
-}
-
-void MoveIntoPlace(const std::string& temporary, const std::string& path) {
-    const File file = Open(temporary, "rbe");
-    if (file && fsync(fileno(file.get())) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) return;
-    const int code = errno;
-    std::remove(temporary.c_str());
-    Fail("write", path, code);
-}
-
-void CreateFolder(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    if (error) Fail("make the folder", path, error.value());
 }
 
 bool StaysInsideFolder(std::string_view relativePath) {

@@ -1,7 +1,6 @@
 #include "engine/io/preferences.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -61,8 +60,11 @@ void Preferences::Load() {
 void Preferences::SetFileAside(const std::string& reason) {
     std::string aside = path_ + ".damaged";
     for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path_, number);
-    std::error_code ignored;  // A folder that refuses this refuses to have the file replaced as well.
-    std::filesystem::rename(path_, aside, ignored);
+    try {
+        MoveFile(path_, aside);
+    } catch (const Error&) {
+        // A folder that refuses this refuses to have the file replaced as well.
+    }
     LogWarning("The preferences cannot be read ({}); the file is kept as {}", reason, aside);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <set>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -144,15 +145,19 @@ void ExtractZip(const std::string& zipPath, const std::string& folder,
     for (const std::string& name : names) {
         if (zip.IsLink(name) || !LandsInside(folder, name)) throw Error("{} holds the unsafe entry {}", zipPath, name);
     }
+    std::set<std::string> written;  // Their folders, each flushed once at the end.
     for (const std::string& name : names) {
         if (name.ends_with('/')) {
             CreateFolder(folder + "/" + name);
             continue;
         }
-        FileWriter file(pathFor ? pathFor(name) : folder + "/" + name);
+        const std::string path = pathFor ? pathFor(name) : folder + "/" + name;
+        FileWriter file(path, false);
         zip.ReadInPieces(name, [&](ByteView piece) { file.Write(piece); });
         file.Finish();
+        written.insert(FolderOfFile(path));
     }
+    for (const std::string& writtenTo : written) FlushFolder(writtenTo);
 }
 
 }  // namespace vantro

@@ -38,7 +38,8 @@ using FileSet = std::map<std::string, Bytes>;
 Bytes WriteZip(const FileSet& files);
 
 // Unpacks over whatever is in `folder`. An archive that holds a link, or a path that would leave the folder, is refused
-// before anything is written. A damaged entry ends the work; each file is then wholly old or wholly new.
+// before anything is written. A damaged entry ends the work; each file is then wholly old or wholly new. All is on the
+// disk when it returns.
 // `pathFor` may name another place for each file than its own in the folder.
 void ExtractZip(const std::string& zipPath, const std::string& folder,
                 const std::function<std::string(const std::string& name)>& pathFor = {});

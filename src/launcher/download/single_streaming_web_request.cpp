@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "core/util/util_files.h"
 #include "engine/base/error.h"
@@ -10,22 +11,27 @@
 
 namespace vantro {
 
-SingleStreamingDownloader::SingleStreamingDownloader(const std::string& path, int64_t total) : total_(total) {
+SingleStreamingDownloader::SingleStreamingDownloader(const std::string& path, int64_t total)
+    : disk_(TheDisk()), total_(total) {
     DeleteFile(path);
-    file_.reset(std::fopen(path.c_str(), "wbxe"));
+    file_ = disk_.Create(path);
     if (!file_) throw Error("Cannot write {}: {}", path, std::strerror(errno));
     // The pieces come from the request's own buffer of 64 KiB; a second one would only split each write in two.
-    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+}
+
+void SingleStreamingDownloader::Close() {
+    if (file_) disk_.Close(std::exchange(file_, nullptr));
 }
 
 bool SingleStreamingDownloader::ReceiveData(ByteView piece) {
-    if (!file_ || piece.empty() || std::fwrite(piece.data(), piece.size(), 1, file_.get()) != 1) return false;
+    if (!file_ || piece.empty() || !disk_.Write(file_, piece)) return false;
     receivedLen_ += std::ssize(piece);
     return true;
 }
 
 bool SingleStreamingDownloader::CompleteContent() {
-    complete_ = file_ && std::fclose(file_.release()) == 0;
+    complete_ = file_ && disk_.Close(std::exchange(file_, nullptr));
     return complete_;
 }
 

@@ -3,30 +3,35 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/io/disk.h"
 #include "launcher/download/waitable.h"
 
 namespace vantro {
 
-// The receiving end: writes each piece as it comes, and counts.
+// The receiving end: writes each piece as it comes, and counts. What it writes is not flushed: whoever keeps the file
+// moves it into place, which does.
 class SingleStreamingDownloader {
 public:
     // Replaces the file. Raises an `Error` if it cannot be made.
     SingleStreamingDownloader(const std::string& path, int64_t total);
+    SingleStreamingDownloader(const SingleStreamingDownloader&) = delete;
+    SingleStreamingDownloader& operator=(const SingleStreamingDownloader&) = delete;
+    ~SingleStreamingDownloader() { Close(); }
 
     void ReceiveContentLength(int64_t length) { total_ = length; }
     bool ReceiveData(ByteView piece);
     // Closes the file. False when its last bytes could not be written.
     bool CompleteContent();
-    void Close() { file_.reset(); }
+    void Close();
 
     float Progress() const;
 
 private:
-    std::unique_ptr<FILE, int (*)(FILE*)> file_{nullptr, &std::fclose};
+    Disk& disk_;
+    FILE* file_ = nullptr;
     int64_t total_;  // 0 while unknown.
     int64_t receivedLen_ = 0;
     bool complete_ = false;

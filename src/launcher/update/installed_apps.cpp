@@ -29,13 +29,11 @@ bool IsThePlayers(const fs::path& file) {
 // A link is removed, not followed.
 void RemoveAllButThePlayers(const fs::path& path) {
     if (IsThePlayers(path)) return;
-    if (fs::is_directory(fs::symlink_status(path))) {
-        for (const fs::path& entry : std::vector<fs::path>(fs::directory_iterator(path), {})) {
-            RemoveAllButThePlayers(entry);
-        }
-        if (!fs::is_empty(path)) return;
+    if (!fs::is_directory(fs::symlink_status(path))) return RemoveFile(path);
+    for (const fs::path& entry : std::vector<fs::path>(fs::directory_iterator(path), {})) {
+        RemoveAllButThePlayers(entry);
     }
-    fs::remove(path);
+    if (fs::is_empty(path)) RemoveEmptyFolder(path);
 }
 
 }  // namespace
@@ -54,11 +52,11 @@ void DeleteApp(const std::string& app) try {
     FinishCutShortMoves();
     const std::string stem = Service<Folders>().writable + "/" + ToLowerAscii(app);
     // The list first: without it, what is left of the app does not count as installed.
-    fs::remove(FileListName(stem));
+    RemoveFile(FileListName(stem));
     for (const std::string& folder : {stem, stem + "raw"}) {
         if (FolderExists(folder)) RemoveAllButThePlayers(folder);
     }
-    for (const char* ending : subAppZipEndings) fs::remove(stem + ending);
+    for (const char* ending : subAppZipEndings) RemoveFile(stem + ending);
 } catch (const std::exception& error) {
     LogError("DeleteApp: {}", error.what());
 }

@@ -1,7 +1,5 @@
 #include "launcher/update/object_download.h"
 
-#include <cstdio>
-
 #include "core/util/storage_paths.h"
 #include "engine/base/engine.h"
 #include "engine/base/log.h"
@@ -36,7 +34,7 @@ Task Stream(std::string address, std::string target, SideFile side, std::functio
     CheckDirectory(target);
     bool isSound = false;
     const ScopeGuard dropUnsound([&] {
-        if (!isSound) std::remove(target.c_str());
+        if (!isSound) DiscardFile(target);
     });
     SingleStreamingWebRequest request(address, target, side.size);
     request.OnProgress = std::move(onProgress);

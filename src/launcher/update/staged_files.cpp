@@ -1,12 +1,8 @@
 #include "launcher/update/staged_files.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <set>
 
-#include "core/util/util_files.h"
 #include "engine/base/engine.h"
 #include "engine/base/error.h"
 #include "engine/base/parse.h"
@@ -28,19 +24,19 @@ std::string PlaceIn(const std::string& folder, const std::string& relativePath) 
     return folder + "/" + relativePath;
 }
 
+// The journal is on the disk before the first move, and leaves it after the last.
 void FinishMovesIn(const std::string& folder) {
     const std::string journal = folder + "/" + journalName;
     if (!FileExists(journal)) return;
     const std::string paths = ReadTextFile(journal);
+    std::vector<std::pair<std::string, std::string>> moves;
     for (const std::string_view path : Split(paths, '\n')) {
         if (path.empty()) continue;
         const std::string place = PlaceIn(folder, std::string(path));
-        // A temporary that is gone was moved by the run that began this.
-        if (std::rename(TemporaryOf(place).c_str(), place.c_str()) != 0 && errno != ENOENT) {
-            throw Error("Cannot move {} into place: {}", place, std::strerror(errno));
-        }
+        moves.emplace_back(TemporaryOf(place), place);
     }
-    DeleteFile(journal);
+    MoveAllIntoPlace(moves);
+    RemoveFile(journal);
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ void FinishCutShortMoves() {
 StagedFiles::StagedFiles() : folder_(Service<Folders>().writable) {}
 
 StagedFiles::~StagedFiles() {
-    for (const std::string& path : paths_) std::remove(TemporaryOf(folder_ + "/" + path).c_str());
+    for (const std::string& path : paths_) DiscardFile(TemporaryOf(folder_ + "/" + path));
 }
 
 std::string StagedFiles::Add(const std::string& relativePath) {

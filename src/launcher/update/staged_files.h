@@ -1,6 +1,7 @@
-// Changes many files of the writable folder as one. Each is first written to its temporary, its place + "_". A commit
-// then writes a journal of their names, renames them into place, and removes the journal. So whenever a run dies,
-// either there is no journal and the content is wholly old, or `FinishCutShortMoves` makes it wholly new.
+// Changes many files of the writable folder as one. Each is first written to its temporary, its place + "_", through
+// the safe writes of files.h, so it is on the disk. A commit then writes a journal of their names, renames them into
+// place, and removes the journal, each step on the disk before the next begins. So whenever a run dies or the power
+// goes, either there is no journal and the content is wholly old, or `FinishCutShortMoves` makes it wholly new.
 //
 // Every failure raises an `Error`. Nothing but the constructor touches the engine, so one may be lent to a worker.
 #pragma once

@@ -1,8 +1,8 @@
 #include "launcher/update/sub_app_install.h"
 
-#include <cstdio>
 #include <set>
 
+#include "engine/io/files.h"
 #include "launcher/update/file_list.h"
 #include "launcher/update/installed_apps.h"
 
@@ -24,7 +24,7 @@ Task SubAppInstall::DownloadNextAppZip() {
         throw;
     }
     for (const char* ending : subAppZipEndings) {
-        std::remove(PlaceOf(job_.app + ending).c_str());
+        RemoveFile(PlaceOf(job_.app + ending));
         co_await EndOfFrame();
     }
     job_.SendEvent("download_completed");

@@ -1,9 +1,10 @@
 #include "launcher/update/zip_worker.h"
 
 #include <atomic>
-#include <cstdio>
 #include <exception>
 #include <thread>
+
+#include "engine/io/files.h"
 
 namespace vantro {
 
@@ -16,7 +17,7 @@ struct ZipWorker::Extraction {
             staged->Extract(zip);
         } catch (...) {
             error = std::current_exception();
-            std::remove(zip.c_str());
+            DiscardFile(zip);
         }
         running = false;
     }

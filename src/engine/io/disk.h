@@ -1,0 +1,49 @@
+// The calls that change files, beneath everything that writes the player's files. The real disk is the default; a
+// test may put a recorder in its place (`DiskSwap`) to learn what a power cut could leave behind. Any thread may use
+// it, so the one in use is the process's, not the engine's: it stands for the machine, not for a run.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "engine/base/bytes.h"
+
+namespace vantro {
+
+// Each call gives false, with `errno` set, when it fails.
+class Disk {
+public:
+    virtual ~Disk() = default;
+
+    // An empty file to write, replacing any; null when it cannot be made.
+    virtual FILE* Create(const std::string& path) = 0;
+    virtual bool Write(FILE* file, ByteView bytes) = 0;
+    // Until it is on the disk.
+    virtual bool Flush(FILE* file) = 0;
+    virtual bool Close(FILE* file) = 0;
+    // A file written and closed before.
+    virtual bool FlushFile(const std::string& path) = 0;
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    virtual bool Unlink(const std::string& path) = 0;
+    virtual bool MakeFolder(const std::string& path) = 0;
+    virtual bool RemoveFolder(const std::string& path) = 0;
+    // Until its names, as they stand, are on the disk.
+    virtual bool FlushFolder(const std::string& path) = 0;
+};
+
+Disk& TheDisk();
+Disk& RealDisk();
+
+// For tests: `disk` stands in for the real one while this lives.
+class DiskSwap {
+public:
+    explicit DiskSwap(Disk& disk);
+    DiskSwap(const DiskSwap&) = delete;
+    DiskSwap& operator=(const DiskSwap&) = delete;
+    ~DiskSwap();
+
+private:
+    Disk* previous_;
+};
+
+}  // namespace vantro

@@ -1,0 +1,116 @@
+// The writing half of files.h: every change to a file or folder, each on the disk before it returns.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "engine/base/error.h"
+#include "engine/io/disk.h"
+#include "engine/io/file_writer.h"
+#include "engine/io/files.h"
+
+namespace vantro {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path) {
+    throw Error("Cannot {} {}: {}", action, path, std::strerror(errno));
+}
+
+void FlushFolderOn(Disk& disk, const std::string& folder) {
+    if (!disk.FlushFolder(folder)) Fail("flush the folder", folder);
+}
+
+}  // namespace
+
+std::string FolderOfFile(const std::string& path) {
+    fs::path named = fs::path(path).lexically_normal();
+    if (!named.has_filename()) named = named.parent_path();
+    const std::string folder = named.parent_path();
+    return folder.empty() ? "." : folder;
+}
+
+void WriteFile(const std::string& path, ByteView bytes) {
+    FileWriter file(path);
+    file.Write(bytes);
+    file.Finish();
+}
+
+void WriteTextFile(const std::string& path, std::string_view text) {
+    WriteFile(path, AsBytes(text));
+}
+
+void MoveIntoPlace(const std::string& temporary, const std::string& path) {
+    Disk& disk = TheDisk();
+    if (!disk.FlushFile(temporary) || !disk.Rename(temporary, path)) {
+        const int code = errno;
+        DiscardFile(temporary);
+        errno = code;
+        Fail("write", path);
+    }
+    FlushFolderOn(disk, FolderOfFile(path));
+}
+
+void MoveAllIntoPlace(const std::vector<std::pair<std::string, std::string>>& temporariesAndPlaces) {
+    Disk& disk = TheDisk();
+    std::set<std::string> folders;
+    for (const auto& [temporary, place] : temporariesAndPlaces) {
+        if (disk.Rename(temporary, place)) {
+            folders.insert(FolderOfFile(place));
+        } else if (errno != ENOENT) {
+            Fail("move into place", place);
+        }
+    }
+    for (const std::string& folder : folders) FlushFolderOn(disk, folder);
+}
+
+void MoveFile(const std::string& from, const std::string& to) {
+    Disk& disk = TheDisk();
+    if (!disk.Rename(from, to)) Fail("move", from);
+    FlushFolderOn(disk, FolderOfFile(to));
+}
+
+void FlushFolder(const std::string& folder) {
+    FlushFolderOn(TheDisk(), folder);
+}
+
+void CreateFolder(const std::string& path) {
+    // From the outermost missing folder in, each made and then held in its parent.
+    std::vector<fs::path> missing;
+    std::error_code unknown;
+    for (fs::path folder = fs::path(path).lexically_normal(); !folder.empty() && !fs::exists(folder, unknown);
+         folder = folder.parent_path()) {
+        if (folder.has_filename()) missing.push_back(folder);
+        if (folder == folder.parent_path()) break;
+    }
+    if (missing.empty() && !FolderExists(path)) {
+        errno = EEXIST;
+        Fail("make the folder", path);
+    }
+    Disk& disk = TheDisk();
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (!disk.MakeFolder(*folder) && !(errno == EEXIST && FolderExists(*folder))) {
+            Fail("make the folder", *folder);
+        }
+        FlushFolderOn(disk, FolderOfFile(*folder));
+    }
+}
+
+void RemoveFile(const std::string& path) {
+    Disk& disk = TheDisk();
+    if (disk.Unlink(path)) return FlushFolderOn(disk, FolderOfFile(path));
+    if (errno != ENOENT) Fail("delete", path);
+}
+
+void DiscardFile(const std::string& path) noexcept {
+    TheDisk().Unlink(path);
+}
+
+void RemoveEmptyFolder(const std::string& path) {
+    Disk& disk = TheDisk();
+    if (!disk.RemoveFolder(path)) Fail("delete the folder", path);
+    FlushFolderOn(disk, FolderOfFile(path));
+}
+
+}  // namespace vantro

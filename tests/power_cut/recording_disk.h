@@ -1,0 +1,53 @@
+// Stands in for the disk beneath the storage code: makes each change on the real one, and logs those inside one
+// folder, which it reads whole when it is made.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/io/disk.h"
+#include "power_cut/power_cut.h"
+
+namespace vantro {
+
+class RecordingDisk final : public Disk {
+public:
+    explicit RecordingDisk(const std::string& folder);
+
+    // As if the code flushed no folder: to show that a power cut would then lose data.
+    bool forgetFolderFlushes = false;
+
+    const FolderState& Before() const { return before_; }
+    std::vector<FileChange> Log() const;
+
+    FILE* Create(const std::string& path) override;
+    bool Write(FILE* file, ByteView bytes) override;
+    bool Flush(FILE* file) override;
+    bool Close(FILE* file) override;
+    bool FlushFile(const std::string& path) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Unlink(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
+    bool RemoveFolder(const std::string& path) override;
+    bool FlushFolder(const std::string& path) override;
+
+private:
+    // Its path from the folder, or nothing when it lies outside.
+    std::optional<std::string> Inside(const std::string& path) const;
+    // Logs the change if it succeeded and lies inside.
+    bool Note(bool succeeded, FileChange::Kind kind, const std::string& path, const std::string& to = "",
+              ByteView bytes = {});
+    std::string PathOf(FILE* file);
+
+    Disk& real_ = RealDisk();
+    std::string folder_;
+    FolderState before_;
+    mutable std::mutex mutex_;  // The zip worker writes too.
+    std::map<FILE*, std::string> open_;
+    std::vector<FileChange> log_;
+    std::optional<DiskSwap> swap_;  // Last, so that the recorder is ready before it is used.
+};
+
+}  // namespace vantro

@@ -1,0 +1,156 @@
+// A power cut while the player's slimes, gifts and preferences are written never costs a slime or a setting.
+#include "core/util/storage_paths.h"
+#include "core/util/text_codes.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/io/json.h"
+#include "engine/io/preferences.h"
+#include "power_cut/state_check.h"
+#include "slime/collection/slime_saves.h"
+#include "slime/collection/user_slime_list.h"
+#include "slime/records/slime_view_helper.h"
+#include "support/home_test.h"
+
+namespace vantro {
+namespace {
+
+constexpr char listPath[] = "files/glimvatraw/Configs/SlimeListConfig_User.json";
+
+std::string RecordPath(const std::string& name) {
+    return "files/glimvatraw/SlimeDatas/" + name + ".json";
+}
+
+std::string IconPath(const std::string& name) {
+    return "files/Icons/" + name + ".jpg";
+}
+
+class SlimePowerCutTest : public HomeTest {
+protected:
+    SlimePowerCutTest() {
+        Open("home");
+        SaveAsNewSlime(Slime(), "first");
+        first = Slime().SlimeName();
+    }
+
+    // Checks each state with a fresh engine on it; `changed` are the slimes whose files the action wrote or deleted.
+    size_t CheckEveryState(StateCheck& check, const std::vector<std::string>& changed) {
+        app.reset();
+        return check.Check([this] { EngineTest::Restart(); }, [&] { return Problems(check, changed); });
+    }
+
+    // The number of states goes with the test's result.
+    size_t ExpectWholeInEachState(StateCheck& check, const std::vector<std::string>& changed) {
+        const size_t states = CheckEveryState(check, changed);
+        EXPECT_EQ(check.FirstProblems(), "");
+        RecordProperty("states", static_cast<int>(states));
+        return states;
+    }
+
+    // The list must parse and name only slimes whose record and icon are whole, and keep every slime it named.
+    std::vector<std::string> Problems(const StateCheck& check, const std::vector<std::string>& changed) {
+        std::vector<std::string> problems;
+        const auto note = [&](const std::optional<std::string>& problem) {
+            if (problem) problems.push_back(*problem);
+        };
+        note(check.OldOrNew(listPath));
+        if (!problems.empty()) return problems;
+
+        std::set<std::string> listed;
+        for (const SlimeElementData& entry : user_slime_list::Read()) {
+            listed.insert(entry.elementName);
+            for (const std::string& path : {RecordPath(entry.elementName), IconPath(entry.elementName)}) {
+                if (!FileExists(dataFolder / path)) problems.push_back("The list names the missing " + path);
+                note(check.OldOrNew(path));
+            }
+            if (!SlimeViewHelper::LoadSlimeData(entry.elementName)) {
+                problems.push_back("The record of " + entry.elementName + " cannot be read");
+            }
+        }
+        for (const std::string& name : {first}) {
+            const bool touched = std::ranges::find(changed, name) != changed.end();
+            if (!touched && !listed.contains(name)) problems.push_back(name + " has vanished from the list");
+        }
+        return problems;
+    }
+
+    std::string first;
+};
+
+TEST_F(SlimePowerCutTest, SavingASlimeKeepsItWholeOrLeavesItOut) {
+    StateCheck check(dataFolder.Path());
+    SaveAsNewSlime(Slime(), "second");
+    const std::string second = Slime().SlimeName();
+
+    EXPECT_GT(ExpectWholeInEachState(check, {second}), 10);
+    EXPECT_NE(check.After(RecordPath(second)), nullptr);
+}
+
+TEST_F(SlimePowerCutTest, DeletingASlimeNeverLeavesTheListNamingItsMissingFiles) {
+    SaveAsNewSlime(Slime(), "second");
+    const SlimeElementData second = Slime().createElement->elementData;
+    StateCheck check(dataFolder.Path());
+    DeleteUserSlime(second);
+
+    EXPECT_GT(ExpectWholeInEachState(check, {second.elementName}), 5);
+    EXPECT_EQ(check.After(RecordPath(second.elementName)), nullptr);
+}
+
+TEST_F(SlimePowerCutTest, AKeptGiftIsWholeOrNotKeptAtAll) {
+    const Bytes gift = ReadFile(SourcePath("tests/data/slime-files/painted.slm"));
+    StateCheck check(dataFolder.Path());
+    app->OpenLink("https://gifts.example/slime?v=2.1.0&t=gift&l=Minty&m=&cb=FF0000&cr=00FF00&d=" +
+                  Base64UriSafeEncode(gift));
+    StepUntil([&] { return IsShown("OpenGiftButton"); });
+    app->Send("/Slime", "OnOpenGiftClick");
+    StepUntil([&] { return IsShown("OpenBoxPanel"); });
+    const std::string received = Slime().SlimeName();
+
+    EXPECT_GT(ExpectWholeInEachState(check, {received}), 10);
+    EXPECT_NE(check.After(RecordPath(received)), nullptr);
+}
+
+// Without its folder flushes the same save can lose a slime that the list names: so the states do reach such faults.
+TEST_F(SlimePowerCutTest, WithoutFolderFlushesASaveCanLoseTheSlime) {
+    StateCheck check(dataFolder.Path());
+    check.Disk().forgetFolderFlushes = true;
+    SaveAsNewSlime(Slime(), "second");
+    const std::string second = Slime().SlimeName();
+
+    CheckEveryState(check, {second});
+    EXPECT_GT(check.StatesWithProblems(), 0);
+    EXPECT_THAT(check.FirstProblems(), HasSubstr("The list names the missing"));
+}
+
+class PreferencesPowerCutTest : public EngineTest {};
+
+TEST_F(PreferencesPowerCutTest, AChangeOfPreferencesIsOldOrNewAndKeepsTheOthers) {
+    Service<Preferences>().SetString("slimeName", "first");
+    Service<Preferences>().SetInt("MiniVersion", 1);
+    StateCheck check(dataFolder.Path());
+    Service<Preferences>().SetInt("MiniVersion", 2);
+    Service<Preferences>().SetString("slimeName", "second");
+
+    const size_t states =
+        check.Check([this] { Restart(); },
+                    [&] {
+                        std::vector<std::string> problems;
+                        const Preferences& preferences = Service<Preferences>();
+                        const std::string name = preferences.GetString("slimeName", "reset");
+                        const int version = preferences.GetInt("MiniVersion", -1);
+                        const bool old = name == "first" && version == 1;
+                        const bool partly = name == "first" && version == 2;
+                        if (!old && !partly && !(name == "second" && version == 2)) {
+                            problems.push_back(fmt::format("The preferences read {} and {}", name, version));
+                        }
+                        if (FileExists(Service<Folders>().writable + "/preferences.json.damaged")) {
+                            problems.emplace_back("The preferences were damaged");
+                        }
+                        return problems;
+                    });
+    EXPECT_EQ(check.FirstProblems(), "");
+    RecordProperty("states", static_cast<int>(states));
+    EXPECT_GT(states, 5);
+}
+
+}  // namespace
+}  // namespace vantro

@@ -1,0 +1,48 @@
+#include "power_cut/state_check.h"
+
+#include "engine/io/files.h"
+
+namespace vantro {
+namespace {
+
+constexpr size_t statesReported = 3;
+
+}  // namespace
+
+size_t StateCheck::Check(const std::function<void()>& open, const std::function<std::vector<std::string>()>& problems) {
+    const std::vector<FileChange> log = disk_->Log();
+    before_ = disk_->Before();
+    after_ = FolderState::Read(folder_);
+    disk_.reset();
+    found_.clear();
+    const size_t states = ForEachPowerCutState(before_, log, [&](const FolderState& state) {
+        state.WriteTo(folder_);
+        open();
+        std::vector<std::string> wrong = problems();
+        if (!wrong.empty()) found_.push_back(std::move(wrong));
+    });
+    return states;
+}
+
+std::string StateCheck::FirstProblems() const {
+    std::string text;
+    for (size_t i = 0; i < std::min(found_.size(), statesReported); ++i) {
+        text += fmt::format("In a state that a power cut may leave:\n  {}\n", fmt::join(found_[i], "\n  "));
+    }
+    return text;
+}
+
+std::optional<std::string> StateCheck::OldOrNew(const std::string& path) const {
+    const std::string file = folder_ + "/" + path;
+    const Bytes* before = Before(path);
+    const Bytes* after = After(path);
+    if (!FileExists(file)) {
+        if (!before || !after) return std::nullopt;
+        return path + " is missing";
+    }
+    const Bytes now = ReadFile(file);
+    if ((before && now == *before) || (after && now == *after)) return std::nullopt;
+    return path + " is neither as it was nor as it was written";
+}
+
+}  // namespace vantro

@@ -1,0 +1,43 @@
+// Runs something on a recording disk, then opens each state that a power cut during it may leave with the real code,
+// and gathers what is wrong there.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "power_cut/recording_disk.h"
+
+namespace vantro {
+
+class StateCheck {
+public:
+    // Records from here on what changes inside `folder`.
+    explicit StateCheck(const std::string& folder) : folder_(folder), disk_(std::in_place, folder) {}
+
+    RecordingDisk& Disk() { return *disk_; }
+
+    // Ends the recording. `open` starts the real code on the folder as it was laid out; `problems` says what is
+    // wrong. Gives the number of states.
+    size_t Check(const std::function<void()>& open, const std::function<std::vector<std::string>()>& problems);
+
+    // How many states of the last `Check` had problems, and those of the first few.
+    size_t StatesWithProblems() const { return found_.size(); }
+    std::string FirstProblems() const;
+
+    // The file as it was before and as it was when the recording ended.
+    const Bytes* Before(const std::string& path) const { return before_.Find(path); }
+    const Bytes* After(const std::string& path) const { return after_.Find(path); }
+    // A problem unless the file is now as it was before or after; missing counts where it was missing then.
+    std::optional<std::string> OldOrNew(const std::string& path) const;
+
+private:
+    std::string folder_;
+    std::optional<RecordingDisk> disk_;
+    FolderState before_;
+    FolderState after_;
+    std::vector<std::vector<std::string>> found_;
+};
+
+}  // namespace vantro

@@ -1,0 +1,150 @@
+// A power cut during a first run, an update, or a sub-app's install, update or removal leaves every app wholly old or
+// wholly new, and the player's own files as they were.
+#include "core/util/util_files.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/io/preferences.h"
+#include "launcher/launcher_test.h"
+#include "launcher/update/file_list.h"
+#include "launcher/update/staged_files.h"
+#include "power_cut/state_check.h"
+#include "support/lua.h"
+#include "support/nginx.h"
+
+namespace vantro {
+namespace {
+
+constexpr char mine[] = "files/glimvatraw/SlimeDatas/__user_1.json";
+
+class UpdatePowerCutTest : public LauncherTest {
+protected:
+    // A phone has no packaged copies to fall back on.
+    UpdatePowerCutTest() {
+        options.profile.platform = Platform::Android;
+        WriteTextFile(dataFolder / mine, "my slime");
+    }
+
+    void Serve() {
+        Publish();
+        options.contentServer = nginx_.emplace(tree).Url();
+    }
+
+    size_t CheckEveryState(StateCheck& check) {
+        app.reset();
+        return check.Check([this] { EngineTest::Restart(); }, [&] { return Problems(check); });
+    }
+
+    // The number of states goes with the test's result.
+    size_t ExpectWholeInEachState(StateCheck& check) {
+        const size_t states = CheckEveryState(check);
+        EXPECT_EQ(check.FirstProblems(), "");
+        RecordProperty("states", static_cast<int>(states));
+        return states;
+    }
+
+    // What the next launch would find, once it has finished the moves that were cut short.
+    std::vector<std::string> Problems(const StateCheck& check) {
+        std::vector<std::string> problems;
+        const auto note = [&](const std::optional<std::string>& problem) {
+            if (problem) problems.push_back(*problem);
+        };
+        try {
+            FinishCutShortMoves();
+        } catch (const Error& error) {
+            return {error.what()};
+        }
+        note(check.OldOrNew(mine));
+        if (!FileExists(dataFolder / mine)) problems.emplace_back("The player's own file has vanished");
+        for (const std::string app : {"mainapp", "zoo"}) {
+            const std::string list = "files/" + FileListName(app);
+            note(check.OldOrNew(list));
+            if (!FileExists(dataFolder / list)) continue;
+            for (const ListedFile& file : ParseFileList(ReadTextFile(dataFolder / list))) {
+                const std::string place = Service<Folders>().writable + "/" + file.path;
+                if (!FileExists(place) || Md5File(place) != file.digest) {
+                    problems.push_back(fmt::format("{} does not hold the {} that its list names", app, file.path));
+                }
+            }
+        }
+        const bool hadPreferences = check.Before("files/preferences.json");
+        Service<Preferences>();
+        if (FileExists(Service<Folders>().writable + "/preferences.json.damaged") ||
+            (hadPreferences && !FileExists(Service<Folders>().writable + "/preferences.json"))) {
+            problems.emplace_back("The preferences were lost");
+        }
+        return problems;
+    }
+
+    // The sub-app "zoo", installed from its zips.
+    void InstallZoo() {
+        WriteZoo(3, "first");
+        Serve();
+        Launch();
+        ASSERT_EQ(Run("updater:DownloadSonApp('zoo', 0)"), "complete zoo");
+    }
+
+    void PublishChangedZoo() {
+        WriteZoo(3, "second");
+        Publish();
+    }
+
+    std::optional<Nginx> nginx_;
+};
+
+TEST_F(UpdatePowerCutTest, AFirstRunIsUnpackedWhollyOrNotAtAll) {
+    StateCheck check(dataFolder.Path());
+    Launch();
+    EXPECT_GT(ExpectWholeInEachState(check), 50);
+    EXPECT_NE(check.After("files/mainapp.txt"), nullptr);
+}
+
+TEST_F(UpdatePowerCutTest, AnUpdateIsWhollyOldOrWhollyNew) {
+    Launch();
+    WriteEdition("new");
+    Serve();
+    StateCheck check(dataFolder.Path());
+    Launch();
+    EXPECT_EQ(RunningEdition(), "script new, record new");
+    EXPECT_GT(ExpectWholeInEachState(check), 10);
+}
+
+TEST_F(UpdatePowerCutTest, ASubAppInstallIsWholeOrAbsent) {
+    WriteZoo(3, "first");
+    Serve();
+    Launch();
+    StateCheck check(dataFolder.Path());
+    EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 0)"), "complete zoo");
+    EXPECT_GT(ExpectWholeInEachState(check), 10);
+    EXPECT_NE(check.After("files/zoo.txt"), nullptr);
+}
+
+TEST_F(UpdatePowerCutTest, ASubAppUpdateIsWhollyOldOrWhollyNew) {
+    InstallZoo();
+    PublishChangedZoo();
+    StateCheck check(dataFolder.Path());
+    EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "complete zoo");
+    EXPECT_GT(ExpectWholeInEachState(check), 5);
+    EXPECT_NE(*check.After("files/zoo.txt"), *check.Before("files/zoo.txt"));
+}
+
+TEST_F(UpdatePowerCutTest, ASubAppRemovalLeavesItWholeOrGone) {
+    InstallZoo();
+    StateCheck check(dataFolder.Path());
+    RunLua("updater:DeleteApp('zoo')");
+    EXPECT_GT(ExpectWholeInEachState(check), 5);
+    EXPECT_EQ(check.After("files/zoo.txt"), nullptr);
+}
+
+// The moves of an update that are not followed by a flush of their folder may be undone after the journal is gone.
+TEST_F(UpdatePowerCutTest, WithoutFolderFlushesAnUpdateCanBeHalfApplied) {
+    InstallZoo();
+    PublishChangedZoo();
+    StateCheck check(dataFolder.Path());
+    check.Disk().forgetFolderFlushes = true;
+    EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "complete zoo");
+    CheckEveryState(check);
+    EXPECT_THAT(check.FirstProblems(), HasSubstr("does not hold the"));
+}
+
+}  // namespace
+}  // namespace vantro
