@@ -45,7 +45,7 @@ size_t EmojiRunEnd(std::span<const StyledCharacter> characters, size_t begin) {
     while (end < characters.size() && !characters[end].inTag) {
         const StyledCharacter& character = characters[end];
         const bool joined = ContinuesEmoji(character.code) || characters[end - 1].code == zeroWidthJoiner ||
-                            IsEmoji(characters, end, Service<FontFamily>().Find(character.code, character.bold));
+                            IsEmoji(characters, end, Shape(character, 0).glyph);
         if (!joined) break;
         ++end;
     }
