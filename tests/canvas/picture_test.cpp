@@ -7,6 +7,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_file.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/graphic/mask.h"
 #include "engine/ui/graphic/raw_image.h"
 
@@ -155,6 +156,33 @@ TEST_F(CanvasPictureTest, ASlicedBorderKeepsItsSizeAndItsShape) {
     panel.SetBorderScale(1);
     RectOf(panel).SetOffsetMax({100, 20});
     EXPECT_EQ(ColorsAt({{1, 1}, {12, 1}}), "000 F00");
+}
+
+TEST_F(CanvasPictureTest, ASlicedPanelsCornersMeetItsEdgesAtHalfSize) {
+    // At half size, as on a phone of half the reference width, each of its quads may pick another mip level of the
+    // sprite, and a corner that took the blurrier one stood out from its edges.
+    Service<Screen>() = {300, 300};
+    canvas.GetGameObject().AddComponent<CanvasScaler>().referenceResolution = {600, 600};
+    for (float at = 55; at < 57; at += 0.125f) {
+        Image& panel = AddBox({at, at, 460, 340}, Color::white);
+        panel.SetSprite(RequireResource<Sprite>("UI/Panel"));
+        panel.SetImageType(ImageType::Sliced);
+        const Bitmap screen = Draw();
+        DestroyImmediate(&panel.GetGameObject());
+
+        // How much of the panel a line of pixels across its left or its bottom edge covers.
+        const auto across = [&](int line, bool left) {
+            int covered = 0;
+            for (int i = 20; i < 36; ++i) covered += left ? screen.At(i, line).r : screen.At(line, i).r;
+            return covered;
+        };
+        // The lines just before and after the end of the bottom left corner.
+        const auto cornerEnd = static_cast<int>(at / 2 + 25);
+        for (const bool left : {true, false}) {
+            EXPECT_NEAR(across(cornerEnd - 1, left), across(cornerEnd + 1, left), 40)
+                << at << (left ? " left" : " bottom");
+        }
+    }
 }
 
 TEST_F(CanvasPictureTest, AnImageKnowsItsSpritesProportions) {

@@ -4,6 +4,7 @@
 #include "engine/base/encoding.h"
 #include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/text/text_layout.h"
 
 namespace vantro {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(TextTest, AlignsAndTruncates) {
 }
 
 TEST_F(TextTest, EveryCharacterHasFourVerticesEvenInATag) {
-    const std::string words = "é <color=#FF0000>b</color>c<quad name=Star size=15 width=1 />d";
+    const std::string words = "👍🏽é <color=#FF0000>b</color>c<quad name=Star size=15 width=1 />d";
     const std::u32string characters = DecodeUtf8(words);
     const std::vector<UiVertex> vertices = Vertices(words);
     ASSERT_EQ(vertices.size(), 4 * characters.size());
@@ -96,7 +97,47 @@ TEST_F(TextTest, WhatIsNoTagIsShownAsItStands) {
 TEST_F(TextTest, InvalidBytesAndUnknownCharactersDrawAReplacementMark) {
     const std::vector<Color32> marked = Picture("a\uFFFD");
     EXPECT_FALSE(Picture("a") == marked);
-    for (const char* words : {"a\xFF", "a\xE4\xB8", "a\U0001F600"}) EXPECT_TRUE(Picture(words) == marked);
+    for (const char* words : {"a\xFF", "a\xE4\xB8", "a\U0010FFFD"}) EXPECT_TRUE(Picture(words) == marked);
+}
+
+TEST_F(TextTest, EmojiAreJoinedAsTheEmojiFontJoinsThem) {
+    // The words, then how many glyphs they have, and how many of those are emoji.
+    const std::tuple<const char*, int, int> cases[] = {
+        {"Sunny 😀🎉👍🏽🇫🇷", 9, 4},
+        {"👨‍👩‍👧", 1, 1},  // a family joined by zero-width joiners
+        {"1️⃣ #", 2, 1},           // a keycap, and a plain "#"
+        {"😀‍🎉", 2, 2},         // joined, but by no glyph the font has
+        {"🏽🇫", 2, 2},            // a skin tone and a letter of a flag, alone
+        {"<b>😀</b>", 1, 1},            // emoji in a tag's span
+        {"♥ ♥️", 2, 1},          // as text unless the emoji form is asked for
+    };
+    for (const auto& [words, glyphs, emoji] : cases) {
+        const TextLayout layout(words, {20, 1, false, true}, 1e4f);
+        const auto& characters = layout.Characters();
+        EXPECT_EQ(std::ranges::count_if(characters, [](const auto& c) { return c.glyph.font != nullptr; }), glyphs)
+            << words;
+        EXPECT_EQ(std::ranges::count_if(characters, [](const auto& c) { return c.glyph.IsEmoji(); }), emoji) << words;
+    }
+    // A skin tone makes another glyph, as wide as the emoji alone.
+    const TextLayout plain("👍", {20, 1, false, false}, 1e4f);
+    const TextLayout toned("👍🏽", {20, 1, false, false}, 1e4f);
+    EXPECT_NE(plain.Characters()[0].glyph.index, toned.Characters()[0].glyph.index);
+    EXPECT_FLOAT_EQ(plain.Size().x, toned.Size().x);
+}
+
+TEST_F(TextTest, EmojiKeepTheirOwnColoursAndFadeWithTheText) {
+    // Yellow is no tint of blue: it can come only from the emoji's own colours.
+    const auto yellowPixels = [&](Color color) {
+        text.SetColor(color);
+        const std::vector<Color32> picture = Picture("😀a");
+        return std::ranges::count_if(picture, [](Color32 c) { return c.r > 180 && c.g > 140 && c.b < 90; });
+    };
+    text.SetFontSize(40);
+    EXPECT_GT(yellowPixels(blue), 200);
+    EXPECT_EQ(yellowPixels(blue.WithAlpha(0.5f)), 0);
+    text.SetColor(blue);
+    const std::vector<Color32> picture = Picture("a");
+    EXPECT_TRUE(std::ranges::all_of(picture, [](Color32 c) { return c.r == 0 && c.g == 0; }));
 }
 
 TEST_F(TextTest, TheLargeFontIsOpenedOnlyWhenNeeded) {

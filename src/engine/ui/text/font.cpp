@@ -4,8 +4,10 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
+#include <hb.h>
 
 #include "engine/reflect/describe.h"
+#include "engine/ui/text/color_glyph.h"
 
 namespace vantro {
 namespace {
@@ -18,18 +20,31 @@ FT_Pos ToFixed(float pixels) {
 }  // namespace
 
 struct Font::Face {
-    Bytes file;  // FreeType reads from it for as long as the face is open.
+    Bytes file;  // FreeType and HarfBuzz read from it for as long as the face is open.
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr;
 
-    ~Face() { FT_Done_FreeType(library); }
+    ~Face() {
+        hb_font_destroy(shaper);
+        FT_Done_FreeType(library);
+    }
 };
 
 Font::Font(ByteView file) : face_(std::make_unique<Face>()) {
     face_->file.assign(file.begin(), file.end());
     const bool opened = FT_Init_FreeType(&face_->library) == 0 &&
                         FT_New_Memory_Face(face_->library, face_->file.data(), std::ssize(file), 0, &face_->face) == 0;
-    if (!opened || !FT_IS_SCALABLE(face_->face)) throw Error("The file is no scalable font");
+    colored_ = opened && FT_HAS_COLOR(face_->face) && face_->face->num_fixed_sizes > 0;
+    if (!opened || !(FT_IS_SCALABLE(face_->face) || colored_)) throw Error("The file is no scalable font");
+
+    hb_blob_t* blob =
+        hb_blob_create(reinterpret_cast<const char*>(face_->file.data()), static_cast<unsigned>(face_->file.size()),
+                       HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* face = hb_face_create(blob, 0);
+    face_->shaper = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
 }
 
 Font::~Font() = default;
@@ -49,6 +64,7 @@ float Font::Advance(unsigned glyph) const {
 }
 
 GlyphBitmap Font::Rasterise(unsigned glyph, float pixelsPerEm, float shift) const {
+    if (IsColored()) return RasteriseInColor(glyph, pixelsPerEm);
     FT_Face face = face_->face;
     // Light hinting fits heights to the pixel grid and leaves widths alone.
     if (FT_Set_Char_Size(face, 0, ToFixed(pixelsPerEm), 0, 0) != 0) return {};
@@ -65,6 +81,51 @@ GlyphBitmap Font::Rasterise(unsigned glyph, float pixelsPerEm, float shift) cons
         bitmap.coverage.insert(bitmap.coverage.end(), first, first + source.width);
     }
     return bitmap;
+}
+
+GlyphBitmap Font::RasteriseInColor(unsigned glyph, float pixelsPerEm) const {
+    FT_Face face = face_->face;
+    if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return {};
+    const FT_Bitmap& source = face->glyph->bitmap;
+    if (source.pixel_mode != FT_PIXEL_MODE_BGRA || source.width == 0 || source.rows == 0) return {};
+
+    const float scale = pixelsPerEm / face->size->metrics.y_ppem;
+    const auto fromWidth = static_cast<int>(source.width);
+    const auto fromHeight = static_cast<int>(source.rows);
+    const int width = std::max(1, RoundToInt(static_cast<float>(fromWidth) * scale));
+    const int height = std::max(1, RoundToInt(static_cast<float>(fromHeight) * scale));
+    const int top = RoundToInt(static_cast<float>(face->glyph->bitmap_top) * scale);
+    Bitmap scaled = ScaleColorGlyph({source.buffer, static_cast<size_t>(source.pitch) * source.rows}, source.pitch,
+                                    fromWidth, fromHeight, width, height);
+    return {RoundToInt(static_cast<float>(face->glyph->bitmap_left) * scale),
+            top - height,
+            width,
+            height,
+            {},
+            std::move(scaled.pixels)};
+}
+
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) const {
+    hb_buffer_t* buffer = hb_buffer_create();
+    // Each character that the font does not join keeps a glyph of its own.
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
+                        static_cast<int>(text.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face_->shaper, buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    int unitsPerEm = 0;
+    hb_font_get_scale(face_->shaper, &unitsPerEm, nullptr);
+    std::vector<ShapedGlyph> glyphs;
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster,
+                          static_cast<float>(positions[i].x_advance) / static_cast<float>(unitsPerEm)});
+    }
+    hb_buffer_destroy(buffer);
+    return glyphs;
 }
 
 }  // namespace vantro

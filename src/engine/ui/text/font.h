@@ -1,42 +1,58 @@
-// One typeface, from a TrueType file.
+// One typeface, from a TrueType file: outlines for the text's colour, or pictures in colours of their own (emoji).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/bytes.h"
+#include "engine/base/color.h"
 #include "engine/reflect/object.h"
 
 namespace vantro {
 
-// A glyph's coverage, placed in pixels from the pen on the baseline.
+// A glyph's picture, placed in pixels from the pen on the baseline.
 struct GlyphBitmap {
     int left = 0;
     int bottom = 0;
     int width = 0;
     int height = 0;
     std::vector<uint8_t> coverage;  // Row by row from the bottom.
+    std::vector<Color32> colors;    // In place of the coverage for a colour glyph; not premultiplied.
+};
+
+struct ShapedGlyph {
+    unsigned index = 0;
+    size_t character = 0;  // Where in the text begins what it shows.
+    float advance = 0;     // In ems.
 };
 
 class Font : public Object {
 public:
-    // Of a collection, the first face. Raises an `Error` for anything but a scalable font.
+    // Of a collection, the first face. Raises an `Error` for anything but a scalable font or one of colour pictures.
     explicit Font(ByteView file);
     ~Font() override;
 
     static void Describe(Description<Font>& type);
 
+    bool IsColored() const { return colored_; }
     unsigned GlyphIndex(char32_t character) const;  // 0 when it has none.
     // In ems and unhinted, so that a text breaks at the same places on every screen.
     float Advance(unsigned glyph) const;
-    // `shift` moves it to the right by a fraction of a pixel.
+    // `shift` moves it to the right by a fraction of a pixel. A colour glyph is scaled from the one size it has.
     GlyphBitmap Rasterise(unsigned glyph, float pixelsPerEm, float shift) const;
+    // The glyphs in the order of the text, with the sequences that the font has a glyph for joined into that glyph:
+    // an emoji with its skin tone, two letters that make a flag, emoji joined by a zero-width joiner.
+    std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
 
 private:
     struct Face;
 
+    GlyphBitmap RasteriseInColor(unsigned glyph, float pixelsPerEm) const;
+
     std::unique_ptr<Face> face_;
+    bool colored_ = false;
 };
 
 }  // namespace vantro

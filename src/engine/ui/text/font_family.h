@@ -1,5 +1,5 @@
-// The fonts that all text is set in: a rounded Latin one in two weights, and a large one for whatever they lack,
-// Chinese above all. Each is opened when it is first needed.
+// The fonts that all text is set in: a rounded Latin one in two weights, a large one for whatever they lack, Chinese
+// above all, and one of emoji in colour. Each is opened when it is first needed.
 #pragma once
 
 #include <array>
@@ -12,6 +12,8 @@ struct Glyph {
     const Font* font = nullptr;  // Null for a character that draws nothing.
     unsigned index = 0;
     float advance = 0;  // In ems.
+
+    bool IsEmoji() const { return font && font->IsColored(); }
 };
 
 class FontFamily {
@@ -22,13 +24,17 @@ public:
 
     // A character that no font has gives the replacement mark. Good for the rest of the frame.
     Glyph Find(char32_t character, bool bold);
+    bool HasEmoji(char32_t character);
+    // One for each character of a run of emoji: a sequence that the emoji font draws as one has that glyph on its first
+    // character, and none on the others.
+    std::vector<Glyph> ShapeEmoji(std::u32string_view run);
 
 private:
-    enum Member { Regular, Bold, Fallback };
+    enum Member { Regular, Bold, Fallback, Emoji };
 
     const Font& Open(Member member);
 
-    std::array<Ref<Font>, 3> fonts_;
+    std::array<Ref<Font>, 4> fonts_;
 };
 
 }  // namespace vantro

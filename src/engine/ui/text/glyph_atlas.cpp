@@ -41,7 +41,7 @@ void GlyphAtlas::Flush() {
 }
 
 std::optional<AtlasGlyph> GlyphAtlas::Add(const GlyphBitmap& bitmap) {
-    if (bitmap.coverage.empty()) return AtlasGlyph{};
+    if (bitmap.coverage.empty() && bitmap.colors.empty()) return AtlasGlyph{};
     const glm::ivec2 size(bitmap.width + 2 * margin, bitmap.height + 2 * margin);
     if (shelf_.width + size.x > pixels_.width) shelf_ = {0, shelf_.y + shelf_.height, 0, 0};
     if (size.x > pixels_.width || shelf_.y + size.y > pixels_.height) return std::nullopt;
@@ -49,9 +49,16 @@ std::optional<AtlasGlyph> GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     const glm::ivec2 corner(shelf_.width, shelf_.y);
     shelf_.width += size.x;
     shelf_.height = std::max(shelf_.height, size.y);
-    auto coverage = bitmap.coverage.begin();
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) pixels_.At(corner.x + margin + x, corner.y + margin + y).a = *coverage++;
+        for (int x = 0; x < bitmap.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * bitmap.width + x;
+            Color32& pixel = pixels_.At(corner.x + margin + x, corner.y + margin + y);
+            if (bitmap.colors.empty()) {
+                pixel.a = bitmap.coverage[i];
+            } else {
+                pixel = bitmap.colors[i];
+            }
+        }
     }
     changed_ = true;
 

@@ -1,5 +1,6 @@
 // The one texture that holds every glyph in use, so that all text can share a draw. When it is full it starts again,
-// larger while it may, and the texts must ask for their glyphs anew.
+// larger while it may, and the texts must ask for their glyphs anew. A glyph is white for the text to tint, or an emoji
+// in its own colours.
 #pragma once
 
 #include <cstdint>

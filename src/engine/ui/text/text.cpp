@@ -16,7 +16,8 @@ constexpr float largestFinelyPlacedEm = 40;
 // The quad lies on whole pixels, counted from the text's origin, so that each texel meets exactly one pixel.
 void AddGlyph(UiMesh& mesh, const PlacedCharacter& character, Color32 color, float fontSize, float pixelsPerUnit) {
     const float em = fontSize * pixelsPerUnit;
-    const float phases = em <= largestFinelyPlacedEm ? GlyphAtlas::phases : 1;
+    // An emoji is a picture, scaled: a shift by part of a pixel would not show in it.
+    const float phases = em <= largestFinelyPlacedEm && !character.glyph.IsEmoji() ? GlyphAtlas::phases : 1;
     const float x = std::round(character.pen.x * pixelsPerUnit * phases) / phases;
     const Vector2 pen(std::floor(x), std::round(character.pen.y * pixelsPerUnit));
     const AtlasGlyph glyph = Service<GlyphAtlas>().Get(character.glyph, em, RoundToInt((x - pen.x) * phases));
@@ -119,8 +120,9 @@ void Text::AddCharacters(UiMesh& mesh) const {
     const float pixelsPerUnit = std::min(canvas ? canvas->ScaleFactor() : 1, GlyphAtlas::largestEm / fontSize);
     const TextLayout layout = LayOutInRect();
     for (const PlacedCharacter& character : layout.Characters()) {
-        const Color color =
-            character.color ? character.color->WithAlpha(character.color->a * GetColor().a) : GetColor();
+        Color color = character.color ? character.color->WithAlpha(character.color->a * GetColor().a) : GetColor();
+        // An emoji keeps its own colours, and fades with the text.
+        if (character.glyph.IsEmoji()) color = Color::white.WithAlpha(color.a);
         if (character.glyph.font) {
             AddGlyph(mesh, character, ToColor32(color), fontSize, pixelsPerUnit);
         } else {

@@ -10,6 +10,9 @@ namespace {
 // A rectangle that was given a text's own size must hold it, whatever the rounding.
 constexpr float roundingSlack = 0.05f;
 
+constexpr char32_t zeroWidthJoiner = 0x200D;
+constexpr char32_t emojiSelector = 0xFE0F;
+
 // Controls, joiners, variation selectors and the byte order mark.
 bool IsInvisible(char32_t c) {
     return (c < ' ' && c != '\t') || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
@@ -20,6 +23,33 @@ PlacedCharacter Shape(const StyledCharacter& character, float fontSize) {
     if (character.inTag || IsInvisible(character.code)) return {character, {}, character.squareSize};
     const Glyph glyph = Service<FontFamily>().Find(character.code == '\t' ? ' ' : character.code, character.bold);
     return {character, IsBreakingSpace(character.code) ? Glyph() : glyph, glyph.advance * fontSize};
+}
+
+// What only ever follows an emoji: the joiner, variation selectors, skin tones, the tags of a flag and the keycap.
+bool ContinuesEmoji(char32_t c) {
+    return c == zeroWidthJoiner || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+           (c >= 0xE0020 && c <= 0xE007F) || c == 0x20E3;
+}
+
+// An emoji, or a character that asks to be shown as one.
+bool IsEmoji(std::span<const StyledCharacter> characters, size_t i, const Glyph& glyph) {
+    if (characters[i].inTag) return false;
+    if (glyph.IsEmoji()) return true;
+    const bool selected = i + 1 < characters.size() && characters[i + 1].code == emojiSelector;
+    return selected && Service<FontFamily>().HasEmoji(characters[i].code);
+}
+
+// Where the run of emoji that begins at `begin` ends: the emoji font joins what it can of it.
+size_t EmojiRunEnd(std::span<const StyledCharacter> characters, size_t begin) {
+    size_t end = begin + 1;
+    while (end < characters.size() && !characters[end].inTag) {
+        const StyledCharacter& character = characters[end];
+        const bool joined = ContinuesEmoji(character.code) || characters[end - 1].code == zeroWidthJoiner ||
+                            IsEmoji(characters, end, Shape(character, 0).glyph);
+        if (!joined) break;
+        ++end;
+    }
+    return end;
 }
 
 bool EndsLine(const PlacedCharacter& character) {
@@ -34,8 +64,15 @@ bool HasInk(const PlacedCharacter& character) {
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrapWidth) : style_(style) {
     const std::u32string codes = DecodeUtf8(text).substr(0, mostCharacters);
-    for (const StyledCharacter& character : StyleCharacters(codes, style.bold, style.richText)) {
-        characters_.push_back(Shape(character, style.fontSize));
+    const std::vector<StyledCharacter> styled = StyleCharacters(codes, style.bold, style.richText);
+    while (characters_.size() < styled.size()) {
+        const size_t at = characters_.size();
+        PlacedCharacter character = Shape(styled[at], style.fontSize);
+        if (IsEmoji(styled, at, character.glyph)) {
+            AddEmoji(std::span(styled).subspan(at, EmojiRunEnd(styled, at) - at));
+        } else {
+            characters_.push_back(std::move(character));
+        }
     }
     size_t begin = 0;
     while (begin < characters_.size()) {
@@ -43,6 +80,14 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrap
         begin = lines_.back().end;
     }
     if (characters_.empty() || EndsLine(characters_.back())) AddLine(begin, begin);
+}
+
+void TextLayout::AddEmoji(std::span<const StyledCharacter> run) {
+    std::u32string codes;
+    for (const StyledCharacter& character : run) codes += character.code;
+    const std::vector<Glyph> glyphs = Service<FontFamily>().ShapeEmoji(codes);
+    for (size_t i = 0; i < run.size(); ++i)
+        characters_.push_back({run[i], glyphs[i], glyphs[i].advance * style_.fontSize});
 }
 
 void TextLayout::Truncate(float height) {

@@ -1,6 +1,7 @@
 // Breaks a text into lines and gives each character its place. All lengths are UI units, whatever the screen.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,7 @@ private:
         Vector2 penAtEnd;
     };
 
+    void AddEmoji(std::span<const StyledCharacter> run);
     size_t FindLineEnd(size_t begin, float wrapWidth) const;
     void AddLine(size_t begin, size_t end);
 
