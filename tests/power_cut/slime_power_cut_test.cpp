@@ -1,4 +1,5 @@
-// A power cut while the player's slimes, gifts and preferences are written never costs a slime or a setting.
+// A power cut while the player's slimes, gifts and preferences are written never costs a slime or a setting, and one
+// during a reset of the app leaves less of them, but nothing broken.
 #include "core/util/storage_paths.h"
 #include "core/util/text_codes.h"
 #include "engine/io/files.h"
@@ -15,6 +16,9 @@ namespace vantro {
 namespace {
 
 constexpr char listPath[] = "files/glimvatraw/Configs/SlimeListConfig_User.json";
+constexpr char preferencesPath[] = "files/preferences.json";
+// Whatever the game writes next.
+constexpr char afterReset[] = "files/written after the reset";
 
 std::string RecordPath(const std::string& name) {
     return "files/glimvatraw/SlimeDatas/" + name + ".json";
@@ -73,6 +77,59 @@ protected:
         return problems;
     }
 
+    std::string ReceiveGift() {
+        const Bytes gift = ReadFile(SourcePath("tests/data/slime-files/painted.slm"));
+        app->OpenLink("https://gifts.example/slime?v=2.1.0&t=gift&l=Minty&m=&cb=FF0000&cr=00FF00&d=" +
+                      Base64UriSafeEncode(gift));
+        StepUntil([&] { return IsShown("OpenGiftButton"); });
+        app->Send("/Slime", "OnOpenGiftClick");
+        StepUntil([&] { return IsShown("OpenBoxPanel"); });
+        return Slime().SlimeName();
+    }
+
+    // Two slimes of the player's, a gift and two preferences; gives the slimes' names.
+    std::vector<std::string> FillForReset() {
+        SaveAsNewSlime(Slime(), "second");
+        const std::vector<std::string> slimes = {first, Slime().SlimeName(), ReceiveGift()};
+        Service<Preferences>().SetString("playerName", "Mo");
+        Service<Preferences>().SetInt("level", 3);
+        return slimes;
+    }
+
+    void ResetAndWriteOn() {
+        ResetApp();
+        WriteTextFile(dataFolder / afterReset, "");
+    }
+
+    size_t CheckEveryStateOfTheReset(StateCheck& check, const std::vector<std::string>& slimes) {
+        app.reset();
+        return check.Check([this] { EngineTest::Restart(); }, [&] { return ResetProblems(check, slimes); });
+    }
+
+    // Besides what is wrong in any state: the main app's list names only files that hold what it says, each file is as
+    // it was or gone, and the preferences are kept whole or reset whole. Once what was written after the reset is
+    // there, all of the reset is too.
+    std::vector<std::string> ResetProblems(const StateCheck& check, const std::vector<std::string>& slimes) {
+        std::vector<std::string> problems = Problems(check, slimes);
+        std::ranges::move(AppListProblems("mainapp"), std::back_inserter(problems));
+        const bool done = FileExists(dataFolder / afterReset);
+        for (const auto& [path, bytes] : check.Before().files) {
+            if (path == preferencesPath || !FileExists(dataFolder / path)) continue;
+            if (ReadFile(dataFolder / path) != *bytes) {
+                problems.push_back(path + " has changed");
+            } else if (done && !check.After(path)) {
+                problems.push_back(path + " has outlived the reset");
+            }
+        }
+        const Preferences& preferences = Service<Preferences>();
+        const std::string kept = fmt::format("{} {}", preferences.GetString("playerName"), preferences.GetInt("level"));
+        if (kept != " 0" && (done || kept != "Mo 3")) problems.push_back("The preferences read " + kept);
+        if (FileExists(dataFolder / (std::string(preferencesPath) + ".damaged"))) {
+            problems.emplace_back("The preferences were damaged");
+        }
+        return problems;
+    }
+
     std::string first;
 };
 
@@ -96,14 +153,8 @@ TEST_F(SlimePowerCutTest, DeletingASlimeNeverLeavesTheListNamingItsMissingFiles)
 }
 
 TEST_F(SlimePowerCutTest, AKeptGiftIsWholeOrNotKeptAtAll) {
-    const Bytes gift = ReadFile(SourcePath("tests/data/slime-files/painted.slm"));
     StateCheck check(dataFolder.Path());
-    app->OpenLink("https://gifts.example/slime?v=2.1.0&t=gift&l=Minty&m=&cb=FF0000&cr=00FF00&d=" +
-                  Base64UriSafeEncode(gift));
-    StepUntil([&] { return IsShown("OpenGiftButton"); });
-    app->Send("/Slime", "OnOpenGiftClick");
-    StepUntil([&] { return IsShown("OpenBoxPanel"); });
-    const std::string received = Slime().SlimeName();
+    const std::string received = ReceiveGift();
 
     EXPECT_GT(ExpectWholeInEachState(check, {received}), 10);
     EXPECT_NE(check.After(RecordPath(received)), nullptr);
@@ -119,6 +170,30 @@ TEST_F(SlimePowerCutTest, WithoutFolderFlushesASaveCanLoseTheSlime) {
     CheckEveryState(check, {second});
     EXPECT_GT(check.StatesWithProblems(), 0);
     EXPECT_THAT(check.FirstProblems(), HasSubstr("The list names the missing"));
+}
+
+TEST_F(SlimePowerCutTest, AResetCutShortLeavesLessButNeverAListNamingWhatIsGone) {
+    const std::vector<std::string> slimes = FillForReset();
+    StateCheck check(dataFolder.Path());
+    ResetAndWriteOn();
+
+    const size_t states = CheckEveryStateOfTheReset(check, slimes);
+    EXPECT_EQ(check.FirstProblems(), "");
+    RecordProperty("states", static_cast<int>(states));
+    EXPECT_GT(states, 10);
+    EXPECT_EQ(check.After(listPath), nullptr);
+}
+
+// Without its folder flushes the same reset can delete files that a list names while the list stays.
+TEST_F(SlimePowerCutTest, WithoutFolderFlushesAResetCanLeaveAListNamingWhatIsGone) {
+    const std::vector<std::string> slimes = FillForReset();
+    StateCheck check(dataFolder.Path());
+    check.Disk().forgetFolderFlushes = true;
+    check.stopAtFirstProblem = true;
+    ResetAndWriteOn();
+
+    CheckEveryStateOfTheReset(check, slimes);
+    EXPECT_THAT(check.FirstProblems(), HasSubstr("list names"));
 }
 
 class PreferencesPowerCutTest : public EngineTest {};

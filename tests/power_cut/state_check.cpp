@@ -1,6 +1,10 @@
 #include "power_cut/state_check.h"
 
+#include "core/util/util_files.h"
+#include "engine/base/engine.h"
 #include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "launcher/update/file_list.h"
 
 namespace vantro {
 namespace {
@@ -16,6 +20,7 @@ size_t StateCheck::Check(const std::function<void()>& open, const std::function<
     disk_.reset();
     found_.clear();
     const size_t states = ForEachPowerCutState(before_, log, [&](const FolderState& state) {
+        if (stopAtFirstProblem && !found_.empty()) return;
         state.WriteTo(folder_);
         open();
         std::vector<std::string> wrong = problems();
@@ -43,6 +48,19 @@ std::optional<std::string> StateCheck::OldOrNew(const std::string& path) const {
     const Bytes now = ReadFile(file);
     if ((before && now == *before) || (after && now == *after)) return std::nullopt;
     return path + " is neither as it was nor as it was written";
+}
+
+std::vector<std::string> AppListProblems(const std::string& app) {
+    std::vector<std::string> problems;
+    const std::string writable = Service<Folders>().writable + "/";
+    if (!FileExists(writable + FileListName(app))) return problems;
+    for (const ListedFile& file : ParseFileList(ReadTextFile(writable + FileListName(app)))) {
+        const std::string place = writable + file.path;
+        if (!FileExists(place) || Md5File(place) != file.digest) {
+            problems.push_back(fmt::format("{} does not hold the {} that its list names", app, file.path));
+        }
+    }
+    return problems;
 }
 
 }  // namespace vantro

@@ -18,6 +18,9 @@ public:
 
     RecordingDisk& Disk() { return *disk_; }
 
+    // For a test that only has to show that a fault can be reached: no state is opened after the first that has one.
+    bool stopAtFirstProblem = false;
+
     // Ends the recording. `open` starts the real code on the folder as it was laid out; `problems` says what is
     // wrong. Gives the number of states.
     size_t Check(const std::function<void()>& open, const std::function<std::vector<std::string>()>& problems);
@@ -26,7 +29,8 @@ public:
     size_t StatesWithProblems() const { return found_.size(); }
     std::string FirstProblems() const;
 
-    // The file as it was before and as it was when the recording ended.
+    // The folder, or a file, as it was before and as it was when the recording ended.
+    const FolderState& Before() const { return before_; }
     const Bytes* Before(const std::string& path) const { return before_.Find(path); }
     const Bytes* After(const std::string& path) const { return after_.Find(path); }
     // A problem unless the file is now as it was before or after; missing counts where it was missing then.
@@ -39,5 +43,9 @@ private:
     FolderState after_;
     std::vector<std::vector<std::string>> found_;
 };
+
+// What is wrong with an app's list of files, if it is in the writable folder: each file that it names that does not
+// hold what it says.
+std::vector<std::string> AppListProblems(const std::string& app);
 
 }  // namespace vantro

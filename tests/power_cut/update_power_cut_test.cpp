@@ -1,6 +1,5 @@
 // A power cut during a first run, an update, or a sub-app's install, update or removal leaves every app wholly old or
 // wholly new, and the player's own files as they were.
-#include "core/util/util_files.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
@@ -58,13 +57,7 @@ protected:
         for (const std::string app : {"mainapp", "zoo"}) {
             const std::string list = "files/" + FileListName(app);
             note(check.OldOrNew(list));
-            if (!FileExists(dataFolder / list)) continue;
-            for (const ListedFile& file : ParseFileList(ReadTextFile(dataFolder / list))) {
-                const std::string place = Service<Folders>().writable + "/" + file.path;
-                if (!FileExists(place) || Md5File(place) != file.digest) {
-                    problems.push_back(fmt::format("{} does not hold the {} that its list names", app, file.path));
-                }
-            }
+            std::ranges::move(AppListProblems(app), std::back_inserter(problems));
         }
         const bool hadPreferences = check.Before("files/preferences.json");
         Service<Preferences>();

@@ -104,5 +104,17 @@ TEST_F(FilesTest, ResetAppWipesThePlayersDataAndNothingElse) {
     EXPECT_EQ(SQLite::Instance().GetValue("game", "level", 0), 1);
 }
 
+// The list of the player's slimes goes first, so a reset that cannot delete it must leave what it names.
+TEST_F(FilesTest, AResetThatCannotDeleteTheListOfSlimesKeepsTheirFiles) {
+    const std::string record = GetPersistentDataPath4SlimeJson("__user_1");
+    WriteTextFile(record, "{}");
+    // A folder in its place cannot be deleted as a file.
+    CreateFolder(GetPersistentDataPathUserJson() + "/in the way");
+
+    ResetApp();
+    EXPECT_TRUE(FileExists(record));
+    EXPECT_THAT(TakeLog(), Contains(HasSubstr("Unable to delete path: " + GetPersistentDataPathUserJson())));
+}
+
 }  // namespace
 }  // namespace vantro

@@ -5,6 +5,7 @@
 
 #include "core/lua/app_const.h"
 #include "engine/base/engine.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
@@ -45,22 +46,49 @@ bool IsRealFolder(const fs::directory_entry& entry) {
     return !entry.is_symlink() && entry.is_directory();
 }
 
-void DeleteFilesIn(const std::string& folder) {
+// The folders directly inside, or else the files and links.
+std::vector<std::string> EntriesIn(const std::string& folder, bool wantFolders) {
+    std::vector<std::string> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (IsRealFolder(entry) == wantFolders) entries.push_back(entry.path());
+    }
+    return entries;
+}
+
+// Stops at the first that cannot be deleted, and says whether all were.
+bool DeleteFilesIn(const std::string& folder) {
     try {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            if (!IsRealFolder(entry)) fs::remove(entry);
-        }
-    } catch (const fs::filesystem_error& error) {
-        LogInfo("Unable to to delete files from: {}, error:{}", folder, error.code().message());
+        for (const std::string& file : EntriesIn(folder, false)) RemoveFile(file);
+        return true;
+    } catch (const std::exception& error) {
+        LogInfo("Unable to to delete files from: {}, error:{}", folder, error.what());
+        return false;
     }
 }
 
 void DeleteFoldersIn(const std::string& folder) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (!IsRealFolder(entry)) continue;
-        fs::remove_all(entry, error);
-        if (error) LogWarning("Unable to delete path: {}, error: {}", entry.path().string(), error.message());
+    std::vector<std::string> inside;
+    try {
+        inside = EntriesIn(folder, true);
+    } catch (const fs::filesystem_error& error) {
+        return LogWarning("Unable to delete path: {}, error: {}", folder, error.code().message());
+    }
+    for (const std::string& path : inside) {
+        try {
+            RemoveTree(path);
+        } catch (const Error& error) {
+            LogWarning("Unable to delete path: {}, error: {}", path, error.what());
+        }
+    }
+}
+
+bool DeleteUserSlimeList() {
+    try {
+        RemoveFile(GetPersistentDataPathUserJson());
+        return true;
+    } catch (const Error& error) {
+        LogWarning("Unable to delete path: {}, error: {}", GetPersistentDataPathUserJson(), error.what());
+        return false;
     }
 }
 
@@ -120,8 +148,12 @@ void ResetApp() {
     LogWarning("Deleting everything from: {}", folders.writable);
     Service<Preferences>().DeleteAll();
     DeleteFilesIn(folders.temporary);
+    // What names other files goes first, each on the disk before anything that it names is touched: the list of the
+    // player's slimes, then the files directly in the writable folder, among them each app's list of files and the
+    // update's journal. So a reset that is cut short leaves less, never a list that names a file that is gone; where
+    // one of them cannot be deleted, the reset stops there.
+    if (!DeleteUserSlimeList() || !DeleteFilesIn(folders.writable)) return;
     DeleteFoldersIn(folders.writable);
-    DeleteFilesIn(folders.writable);
 }
 
 }  // namespace vantro

@@ -51,13 +51,8 @@ void DeleteFile(const std::string& path) {
 
 void DeleteDirectory(const std::string& path, bool recursive) {
     if (!FolderExists(path)) throw Error("Cannot delete {}: there is no such folder", path);
-    std::error_code error;
-    if (recursive) {
-        std::filesystem::remove_all(path, error);
-    } else {
-        std::filesystem::remove(path, error);
-    }
-    if (error) throw Error("Cannot delete {}: {}", path, error.message());
+    if (recursive) return RemoveTree(path);
+    RemoveEmptyFolder(path);
 }
 
 }  // namespace vantro

@@ -22,6 +22,38 @@ void FlushFolderOn(Disk& disk, const std::string& folder) {
     if (!disk.FlushFolder(folder)) Fail("flush the folder", folder);
 }
 
+bool IsRealFolder(const fs::file_status& status) {
+    return fs::is_directory(status) && !fs::is_symlink(status);
+}
+
+// Each entry, and whether it is a folder of its own rather than a file or a link.
+std::vector<std::pair<std::string, bool>> EntriesOf(const std::string& folder) {
+    std::vector<std::pair<std::string, bool>> entries;
+    std::error_code error;
+    fs::directory_iterator entry(folder, error);
+    while (!error && entry != fs::directory_iterator()) {
+        const fs::file_status status = entry->symlink_status(error);
+        if (!error) entries.emplace_back(entry->path(), IsRealFolder(status));
+        if (!error) entry.increment(error);
+    }
+    if (!error) return entries;
+    errno = error.value();
+    Fail("read the folder", folder);
+}
+
+// Leaves the folder's removal for its parent's flush.
+void EmptyAndRemove(Disk& disk, const std::string& folder) {
+    for (const auto& [path, isFolder] : EntriesOf(folder)) {
+        if (isFolder) {
+            EmptyAndRemove(disk, path);
+        } else if (!disk.Unlink(path) && errno != ENOENT) {
+            Fail("delete", path);
+        }
+    }
+    FlushFolderOn(disk, folder);
+    if (!disk.RemoveFolder(folder)) Fail("delete the folder", folder);
+}
+
 }  // namespace
 
 std::string FolderOfFile(const std::string& path) {
@@ -110,6 +142,14 @@ void DiscardFile(const std::string& path) noexcept {
 void RemoveEmptyFolder(const std::string& path) {
     Disk& disk = TheDisk();
     if (!disk.RemoveFolder(path)) Fail("delete the folder", path);
+    FlushFolderOn(disk, FolderOfFile(path));
+}
+
+void RemoveTree(const std::string& path) {
+    std::error_code unknown;
+    if (!IsRealFolder(fs::symlink_status(path, unknown))) return RemoveFile(path);
+    Disk& disk = TheDisk();
+    EmptyAndRemove(disk, path);
     FlushFolderOn(disk, FolderOfFile(path));
 }
 

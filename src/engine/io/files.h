@@ -49,6 +49,9 @@ void RemoveFile(const std::string& path);
 // Without waiting for the disk, and silent: for a temporary that nothing would miss.
 void DiscardFile(const std::string& path) noexcept;
 void RemoveEmptyFolder(const std::string& path);
+// With all that it holds: each folder is flushed once it is empty, then removed, and the parent of `path` is flushed
+// last. A link is removed, never followed.
+void RemoveTree(const std::string& path);
 
 // Whether a path from outside, put behind a folder, stays inside it: relative, with no "..", backslash or zero byte.
 bool StaysInsideFolder(std::string_view relativePath);
