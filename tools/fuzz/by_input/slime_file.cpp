@@ -1,19 +1,25 @@
-// The libFuzzer target for the reader of slime files; scripts/fuzz builds and runs it. Whatever the bytes, they are
-// refused with an `Error`, or give a record that can be migrated, written and read again.
-#include "engine/base/engine.h"
+// Slime files, as they come from the player's folder and inside gift links. Whatever the bytes, they are refused, or
+// give a record that can be written and read back the same, and migrated.
 #include "slime/records/slime_file.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace vantro;
-    const Engine engine;
+#include "engine/io/json.h"
+#include "fuzz/fuzz_inputs.h"
+
+namespace vantro::fuzz {
+
+void slime_file(ByteView bytes) {
+    const World world;
     SlimeData record;
     try {
-        record = DecodeSlimeFile({data, size}).record;
+        record = DecodeSlimeFile(bytes).record;
     } catch (const Error&) {
-        return 0;
+        return;
     }
-    record.Migrate();
     record.version = CurrentVersionBytes();  // One that a header may carry.
+    const std::string read = ToJsonText(record);
+    Require(ToJsonText(DecodeSlimeFile(EncodeSlimeFile(record)).record) == read, "Written and read again: {}", read);
+    record.Migrate();
     DecodeSlimeFile(EncodeSlimeFile(record));
-    return 0;
 }
+
+}  // namespace vantro::fuzz
