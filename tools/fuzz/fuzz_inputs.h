@@ -2,8 +2,9 @@
 // libFuzzer runs each as a target of its own (scripts/fuzz), and the tests replay each one's corpus,
 // tests/data/fuzz/<name>/, through the same reader.
 //
-// A reader takes any bytes. Refusing them with an `Error` is a fine outcome; what it must never do is crash, leak,
-// hang, or let through what it would not read back the same. Such a fault raises a `FuzzFault`.
+// A reader takes any bytes. Refusing them with an `Error` is a fine outcome; crashing, leaking or hanging never is.
+// Where what it takes must also keep a promise, such as reading back the same once written, a `FuzzFault` says that
+// it does not.
 #pragma once
 
 #include <stdexcept>

@@ -20,8 +20,7 @@ void RequireReadBack(const T& record) {
 }
 
 void ReadSlimeRecord(std::string_view text) {
-    SlimeData record = FromJsonText<SlimeData>(text);
-    record.Migrate();
+    const auto record = FromJsonText<SlimeData>(text);
     try {
         record.Check();
     } catch (const Error&) {
