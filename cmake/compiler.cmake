@@ -16,6 +16,11 @@ if(SLIME_SANITIZERS)
   add_link_options(-fsanitize=${SLIME_SANITIZERS})
 endif()
 
+# Every library is instrumented for coverage; only the fuzz targets link libFuzzer's own main.
+if(SLIME_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # With paths taken relative to the checkout, all checkouts on a machine share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,7 +1,5 @@
 #include "launcher/app_prepare.h"
 
-#include <set>
-
 #include "core/loaders/asset_bundle_manager.h"
 #include "core/loaders/base_urls.h"
 #include "core/lua/app_const.h"
@@ -128,17 +126,14 @@ Task AppPrepare::CopyContent() {
 Task AppPrepare::CopyChangedFiles(std::string manifest) {
     const std::string stored = PlaceOf(FileListName(projectId));
     const std::string oldManifest = FileExists(stored) ? ReadTextFile(stored) : "";
-    const std::vector<std::string_view> oldLines = Split(oldManifest, '\n');
-    if (FileExists(stored)) LogError("existMD5List=={}", oldLines.size());
-    const std::set<std::string_view> copied(oldLines.begin(), oldLines.end());
-    const std::vector<std::string_view> lines = Split(manifest, '\n');
-    LogError("files=={}", lines.size());
+    if (FileExists(stored)) LogError("existMD5List=={}", Split(oldManifest, '\n').size());
+    const std::vector<std::string> paths = PathsToCopy(manifest, oldManifest);
+    LogError("files=={}", paths.size());
 
     float done = 0;
-    for (const std::string_view line : lines) {
-        const std::string path(Trim(Split(line, '|').front()));
-        if (!path.empty() && !copied.contains(line)) co_await CopyFileStreamToPersisWithPlatform(path);
-        ExtractProgress(ProgressEnum::CopyRes, ++done, static_cast<float>(lines.size()));
+    for (const std::string& path : paths) {
+        if (!path.empty()) co_await CopyFileStreamToPersisWithPlatform(path);
+        ExtractProgress(ProgressEnum::CopyRes, ++done, static_cast<float>(paths.size()));
     }
 }
 

@@ -149,22 +149,5 @@ TEST_F(SlimeFileTest, EveryShortenedFileIsRefused) {
     EXPECT_THROW(DecodeSlimeFile(ByteView(file).first(file.size() - 1)), Error);
 }
 
-// What scripts/fuzz found worth keeping. Most of all this is for the sanitizers to watch.
-TEST_F(SlimeFileTest, TheFuzzersCorpusIsRefusedOrSurvivesWriting) {
-    const std::string folder = SourcePath("tests/data/slime-file-corpus/");
-    const std::vector<std::string> names = ListFiles(folder);
-    ASSERT_FALSE(names.empty());
-    for (const std::string& name : names) {
-        SlimeData record;
-        try {
-            record = DecodeSlimeFile(ReadFile(folder + name)).record;
-        } catch (const Error&) {
-            continue;
-        }
-        record.version = CurrentVersionBytes();  // One that a header may carry.
-        EXPECT_EQ(ToJsonText(DecodeSlimeFile(EncodeSlimeFile(record)).record), ToJsonText(record)) << name;
-    }
-}
-
 }  // namespace
 }  // namespace vantro

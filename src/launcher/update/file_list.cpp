@@ -1,6 +1,7 @@
 #include "launcher/update/file_list.h"
 
 #include <fstream>
+#include <set>
 
 #include "engine/base/digest.h"
 #include "engine/base/error.h"
@@ -23,6 +24,16 @@ std::vector<ListedFile> ParseFileList(std::string_view text) {
         files.push_back({std::string(Trim(parts[0])), std::string(Trim(parts[1]))});
     }
     return files;
+}
+
+std::vector<std::string> PathsToCopy(std::string_view manifest, std::string_view stored) {
+    const std::vector<std::string_view> storedLines = Split(stored, '\n');
+    const std::set<std::string_view> copied(storedLines.begin(), storedLines.end());
+    std::vector<std::string> paths;
+    for (const std::string_view line : Split(manifest, '\n')) {
+        paths.emplace_back(copied.contains(line) ? "" : Trim(Split(line, '|').front()));
+    }
+    return paths;
 }
 
 Task FileDigests::Compare(std::string path, std::string digest, bool& matches) {

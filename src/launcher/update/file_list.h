@@ -17,6 +17,10 @@ struct ListedFile {
 // In the order listed. Lines that name no file are skipped; the paths are not yet checked.
 std::vector<ListedFile> ParseFileList(std::string_view text);
 
+// For each line of a manifest of the package: the path that it names, or "" for a line that names none or that the
+// copy kept from the last run, `stored`, has as well.
+std::vector<std::string> PathsToCopy(std::string_view manifest, std::string_view stored);
+
 // Of the list, in the package, on the server and in the writable folder alike.
 inline std::string FileListName(const std::string& app) {
     return app + ".txt";

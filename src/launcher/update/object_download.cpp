@@ -14,19 +14,10 @@
 namespace vantro {
 namespace {
 
-// "<zip>.txt" beside a zip holds its digest, "|" and its size.
-struct SideFile {
-    std::string digest;  // Empty when there is no such file.
-    int64_t size = 0;
-};
-
 Task CheckZipFileMeta(std::string address, SideFile& side) {
     SimpleDownload download(address);
     co_await WaitFor(download);
-    const std::vector<std::string_view> parts = Split(AsText(download.Data()), '|');
-    if (download.IsError() || parts.size() != 2) co_return;
-    side.digest = Trim(parts[0]);
-    side.size = ParseNumber<int64_t>(parts[1]).value_or(0);
+    if (!download.IsError()) side = SideFile::Read(AsText(download.Data()));
 }
 
 Task Stream(std::string address, std::string target, SideFile side, std::function<void(float)> onProgress) {
@@ -52,6 +43,12 @@ std::string FromWritableFolder(const std::string& localUrl) {
 }
 
 }  // namespace
+
+SideFile SideFile::Read(std::string_view text) {
+    const std::vector<std::string_view> parts = Split(text, '|');
+    if (parts.size() != 2) return {};
+    return {std::string(Trim(parts[0])), ParseNumber<int64_t>(parts[1]).value_or(0)};
+}
 
 Task ObjectDownloader::DownLoad(UpdateJob job, ObjectDownload& download) {
     LogInfo("Download...{}   {}", download.fileUrl, download.localUrl);
