@@ -103,10 +103,12 @@ TEST_F(HomeScreenTest, EveryControlTakesAThumbOnEveryScreen) {
     for (const Screen screen :
          {Screen{540, 960}, Screen{720, 1600}, Screen{640, 1386}, Screen{1536, 2048}, Screen{960, 540}}) {
         options.screen = screen;
-        Open("home");
-        ExpectEveryControlTakesAThumb(screen);
-        Press("MakeButton");
-        ExpectEveryControlTakesAThumb(screen);
+        for (const char* opener : {"", "MakeButton", "ColorizeButton", "GuessButton", "MonsterButton"}) {
+            SCOPED_TRACE(opener);
+            Open("home");
+            if (*opener) Press(opener);
+            ExpectEveryControlTakesAThumb(screen);
+        }
     }
 }
 
