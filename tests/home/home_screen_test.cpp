@@ -8,6 +8,7 @@
 #include "support/home_test.h"
 #include "support/lua.h"
 #include "support/scene_queries.h"
+#include "support/thumb_size.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -81,27 +82,8 @@ TEST_F(HomeScreenTest, TheSlimeFillsAnyScreenAndTheControlsStayOnIt) {
     }
 }
 
-// A thumb needs about 7 mm. Where a screen does not tell its density, a long one is taken for a phone, whose short side
-// is about 63 mm, and a squarer one for a tablet, about 148 mm.
-float ThumbInPixels(const Screen& screen) {
-    constexpr float thumb = 7;  // Millimetres.
-    if (screen.dpi > 0) return thumb / 25.4f * screen.dpi;
-    const auto shortSide = static_cast<float>(std::min(screen.width, screen.height));
-    const auto longSide = static_cast<float>(std::max(screen.width, screen.height));
-    return thumb * shortSide / (shortSide / longSide < 0.65f ? 63.0f : 148.0f);
-}
-
-void ExpectEveryControlTakesAThumb(const Screen& screen) {
-    const float least = ThumbInPixels(screen);
-    for (const Selectable* control : Service<Scene>().Require("Canvas").GetComponentsInChildren<Selectable>()) {
-        const Vector2 size = WorldArea(*control).Size();
-        EXPECT_GE(std::min(size.x, size.y), least) << control->GetGameObject().Name() << " at " << screen.width;
-    }
-}
-
 TEST_F(HomeScreenTest, EveryControlTakesAThumbOnEveryScreen) {
-    for (const Screen screen :
-         {Screen{540, 960}, Screen{720, 1600}, Screen{640, 1386}, Screen{1536, 2048}, Screen{960, 540}}) {
+    for (const Screen& screen : everyScreen) {
         options.screen = screen;
         for (const char* opener : {"", "MakeButton", "ColorizeButton", "GuessButton", "MonsterButton"}) {
             SCOPED_TRACE(opener);

@@ -5,6 +5,7 @@
 #include "support/app_test.h"
 #include "support/lua.h"
 #include "support/scene_queries.h"
+#include "support/thumb_size.h"
 
 namespace vantro {
 namespace {
@@ -47,8 +48,7 @@ float TopOf(const Particle2DSystem& effect) {
 }
 
 TEST_F(ParticlesExample, TheGalaxyStaysUnderTheTitlesOnEveryScreen) {
-    for (const Screen screen :
-         {Screen{540, 960}, Screen{720, 1600}, Screen{640, 1386}, Screen{1536, 2048}, Screen{960, 540}}) {
+    for (const Screen& screen : everyScreen) {
         options.screen = screen;
         Open("particles");
         Step(30);
