@@ -55,6 +55,21 @@ TEST_F(RectTest, AScalerSizesTheRootCanvas) {
     EXPECT_EQ(canvas.ScaleFactor(), 1);
 }
 
+TEST_F(RectTest, AScalerMayTurnItsReferenceWithTheScreen) {
+    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
+    scaler.referenceResolution = {1080, 1920};
+    const std::tuple<bool, Screen, Vector2> cases[] = {{false, {960, 540}, {3413.3f, 1920}},
+                                                       {true, {960, 540}, {1920, 1080}},
+                                                       {true, {540, 960}, {1080, 1920}},
+                                                       {true, {1536, 2048}, {1440, 1920}}};
+    for (const auto& [turn, screen, size] : cases) {
+        scaler.turnWithScreen = turn;
+        Service<Screen>() = screen;
+        Step();
+        EXPECT_THAT(RectOf(canvas).GetRect().Size(), IsNear(size, 0.1f)) << turn << " " << screen.width;
+    }
+}
+
 TEST_F(RectTest, ScreenPointsMeanTheSameThroughAnyCamera) {
     Camera& camera = Spawn<Camera>();
     camera.GetTransform().SetPosition({3, 4, -5});

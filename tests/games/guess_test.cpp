@@ -3,12 +3,14 @@
 #include "activities/slime_games/guess_pacing.h"
 #include "activities/slime_games/guessing_game.h"
 #include "engine/base/clock.h"
+#include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/graphic/image.h"
 #include "engine/ui/text/text.h"
 #include "games_test.h"
+#include "support/scene_queries.h"
 
 namespace vantro {
 namespace {
@@ -20,6 +22,25 @@ class GuessTest : public GamesTest {
 protected:
     static GuessingGame& Game() { return Slime().GetGameObject().RequireComponent<GuessingGame>(); }
 };
+
+TEST_F(GuessTest, OnAWideScreenTheBowlLeavesRoomForTheControls) {
+    options.screen = {960, 540};
+    Open("home");
+    const auto expectClear = [&](std::initializer_list<const char*> controls) {
+        const Bounds china = ComponentOn<Renderer>("Bowl/China").GetBounds();
+        const Vector2 low = app->ScreenPoint(china.Min()), high = app->ScreenPoint(china.Max());
+        for (const char* control : controls) {
+            const Rect area = WorldArea(ComponentOn<RectTransform>(control));
+            const bool apart =
+                area.Max().x <= low.x || high.x <= area.Min().x || area.Max().y <= low.y || high.y <= area.Min().y;
+            EXPECT_TRUE(apart) << control;
+        }
+    };
+    Press("GuessButton");
+    expectClear({"GuessColorStartPanel/Banner", "LeftOption", "RightOption"});
+    Press("LeftOption");
+    expectClear({"StirSlimePanel/Banner", "Reminder", "StirSlimePanel/ProgressBar"});
+}
 
 TEST_F(GuessTest, StirringUncoversOneOfTheTwoColorsAndJudgesTheGuess) {
     std::set<bool> outcomes;

@@ -2,10 +2,13 @@
 
 #include "engine/assets/resources.h"
 #include "engine/io/files.h"
+#include "engine/ui/controls/selectable.h"
 #include "engine/ui/controls/slider.h"
 #include "slime/records/slime_view_helper.h"
 #include "support/home_test.h"
 #include "support/lua.h"
+#include "support/scene_queries.h"
+#include "support/thumb_size.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -75,6 +78,18 @@ TEST_F(HomeScreenTest, TheSlimeFillsAnyScreenAndTheControlsStayOnIt) {
         for (const char* control : {"MakeButton", "MonsterButton", "SquishSlider", "_default"}) {
             const Vector2 point = Locate(control);
             EXPECT_EQ(point, glm::clamp(point, Vector2(20), size - 20.0f)) << control;
+        }
+    }
+}
+
+TEST_F(HomeScreenTest, EveryControlTakesAThumbOnEveryScreen) {
+    for (const Screen& screen : everyScreen) {
+        options.screen = screen;
+        for (const char* opener : {"", "MakeButton", "ColorizeButton", "GuessButton", "MonsterButton"}) {
+            SCOPED_TRACE(opener);
+            Open("home");
+            if (*opener) Press(opener);
+            ExpectEveryControlTakesAThumb(screen);
         }
     }
 }

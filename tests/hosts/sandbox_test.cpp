@@ -10,6 +10,7 @@
 #include "support/app_test.h"
 #include "support/lua.h"
 #include "support/process.h"
+#include "support/thumb_size.h"
 
 namespace vantro {
 namespace {
@@ -113,6 +114,14 @@ TEST_F(SandboxTest, TheMiddleOfTheSlimeIsInSightAndClearOfButtonsOnAnyScreen) {
         EXPECT_GT(std::min(corner.x, corner.y), 0);
         // The buttons lie along the bottom edge, and are no higher than their distance from it.
         EXPECT_LT(2 * Locate("ApplyButton").y, corner.y * static_cast<float>(screen.height));
+    }
+}
+
+TEST_F(SandboxTest, ItsButtonsTakeAThumbOnEveryScreen) {
+    for (const Screen& screen : everyScreen) {
+        options.screen = screen;
+        Open("sandbox");
+        ExpectEveryControlTakesAThumb(screen);
     }
 }
 

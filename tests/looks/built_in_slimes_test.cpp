@@ -118,6 +118,29 @@ TEST_F(BuiltInSlimesTest, EachLooksItsOwnFillsTheScreenAndCalmsDownAfterRoughHan
     }
 }
 
+// How sharply the picture bends from one pixel to the next, per channel from 0 to 255: a weave at the scale of texels
+// bends at every other pixel.
+float MeanBend(const Bitmap& picture) {
+    int sum = 0;
+    int count = 0;
+    for (int y = picture.height / 4; y < picture.height * 3 / 4; ++y) {
+        for (int x = picture.width / 4; x < picture.width * 3 / 4; ++x) {
+            sum += std::abs(2 * picture.At(x, y).g - picture.At(x - 1, y).g - picture.At(x + 1, y).g);
+            ++count;
+        }
+    }
+    return static_cast<float>(sum) / static_cast<float>(count);
+}
+
+TEST_F(BuiltInSlimesTest, MagnifiedFoldsShineWithoutAWeave) {
+    // On a tablet the folds' texels are larger than the screen's pixels.
+    Service<Screen>() = {1536, 2048};
+    Record("gold").Apply(*slime);
+    Step(10);
+    // About 2 with a weave, 1.3 without.
+    EXPECT_LT(MeanBend(Screenshot("gold_on_a_tablet")), 1.6f);
+}
+
 TEST_F(BuiltInSlimesTest, WhateverARecordSaysOfTheSurfaceShows) {
     const std::map<std::string, std::function<void(SlimeData&, MaterialData&)>> changes{
         {"color",

@@ -15,7 +15,7 @@ TEST_F(FittersTest, ScreenFittersFollowTheAspect) {
         Screen screen;
         Vector2 size;
         float scale;
-    } cases[] = {{{640, 1386}, {200, 100}, 1},
+    } cases[] = {{{640, 1386}, {640, 1386}, 1},
                  {{1080, 1920}, {779.6f, 1386}, 1},
                  {{720, 1600}, {640, 1422.2f}, 1},
                  {{1536, 2048}, {1039.5f, 1386}, 0.8f}};

@@ -64,8 +64,28 @@ vec3 WithAir(vec3 color, vec2 tilt) {
     return mix(color, shell, air.r * (0.45 + 0.55 * _Clarity));
 }
 
+// Magnified, as on a tablet, the folds would be interpolated straight from texel to texel, and their slope would turn
+// at every texel's edge: a sharp shine would show those edges as a weave. There they are read along a smooth curve, a
+// cubic B-spline, from four bilinear samples. Where they are not magnified, one sample is as good.
+vec4 Folds(vec2 uv) {
+    vec2 texels = vec2(textureSize(_BumpMap, 0));
+    if (length(fwidth(uv * texels)) > 1.0) return texture(_BumpMap, uv);
+    vec2 st = uv * texels - 0.5;
+    vec2 first = floor(st);
+    vec2 f = st - first;
+    vec2 w0 = (1.0 - f) * (1.0 - f) * (1.0 - f) / 6.0;
+    vec2 w1 = (4.0 - 6.0 * f * f + 3.0 * f * f * f) / 6.0;
+    vec2 w3 = f * f * f / 6.0;
+    vec2 low = w0 + w1;
+    vec2 high = 1.0 - low;
+    vec2 at0 = (first - 0.5 + w1 / low) / texels;
+    vec2 at1 = (first + 1.5 + w3 / high) / texels;
+    return low.y * (low.x * texture(_BumpMap, at0) + high.x * texture(_BumpMap, vec2(at1.x, at0.y))) +
+           high.y * (low.x * texture(_BumpMap, vec2(at0.x, at1.y)) + high.x * texture(_BumpMap, at1));
+}
+
 void main() {
-    vec4 folds = texture(_BumpMap, uvs.zw);
+    vec4 folds = Folds(uvs.zw);
     float fromBubble = bubble.z < 0.62 ? length(bubble.xy) : 2.0 * bubble.z;
     float dome = 1.0 - smoothstep(0.88, 1.02, fromBubble);
     float beside = smoothstep(1.0, 2.0, fromBubble);

@@ -4,15 +4,25 @@
 #include "slime/hosts/slimer.h"
 
 namespace vantro {
+namespace {
+
+// A slime in its bowl shows no edges, but the bowl must leave room above and below it for the controls: on a screen
+// wider than this aspect the camera moves back from it.
+constexpr float widestBowlView = 1.2f;
+
+}  // namespace
 
 void SlimeFraming::Describe(Description<SlimeFraming>& type) {
     type.Name("SlimeFraming").Base<Component>().Native();
 }
 
 void SlimeFraming::Update() {
-    const float zoom = std::max(1.0f, Service<Screen>().Aspect());
     Slimer* slime = GetGameObject().GetComponent<Slimer>();
-    if (zoom == zoom_ || !slime || !slime->MainCamera) return;
+    if (!slime || !slime->MainCamera) return;
+    const float aspect = Service<Screen>().Aspect();
+    const bool inBowl = slime->Bowl && slime->Bowl->IsActiveInHierarchy();
+    const float zoom = inBowl ? std::min(1.0f, widestBowlView / aspect) : std::max(1.0f, aspect);
+    if (zoom == zoom_) return;
     const float change = std::exchange(zoom_, zoom) / zoom;
     slime->initialCameraSize *= change;
     slime->MainCamera->orthographicSize *= change;

@@ -1,5 +1,6 @@
 // Keeps the edges of the `Slimer` on the same object out of sight: in a window that is wider than high, the camera
-// moves closer. Whatever an activity has done to the camera's size is kept in proportion.
+// moves closer. A slime in its bowl is framed with room for the controls around it instead. Whatever an activity has
+// done to the camera's size is kept in proportion.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -24,7 +24,9 @@ void FullScreen::Describe(Description<FullScreen>& type) {
 void FullScreen::Start() {
     constexpr float designAspect = designWidth / designHeight;
     const float aspect = Service<Screen>().Aspect();
-    if (aspect > designAspect) GetRectTransform().SetSizeDelta({aspect * designHeight, designHeight});
+    // A screen of the design's own shape gets the design's size too: left alone, the element would keep whatever size
+    // the scene gave it, and leave the rest of the screen bare.
+    if (aspect >= designAspect) GetRectTransform().SetSizeDelta({aspect * designHeight, designHeight});
     if (aspect < designAspect) GetRectTransform().SetSizeDelta({designWidth, designWidth / aspect});
 }
 

@@ -34,12 +34,16 @@ void CanvasScaler::Describe(Description<CanvasScaler>& type) {
     type.Field("referenceResolution", &CanvasScaler::referenceResolution);
     type.Field("screenMatchMode", &CanvasScaler::screenMatchMode);
     type.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+    type.Field("turnWithScreen", &CanvasScaler::turnWithScreen);
 }
 
 float CanvasScaler::ScaleFor(Vector2 screenSize) const {
+    const bool turned =
+        turnWithScreen && (screenSize.x > screenSize.y) != (referenceResolution.x > referenceResolution.y);
+    const Vector2 reference = turned ? Vector2(referenceResolution.y, referenceResolution.x) : referenceResolution;
     const float scale = uiScaleMode == ScaleMode::ConstantPixelSize
                             ? scaleFactor
-                            : MatchedScale(screenSize / referenceResolution, screenMatchMode, matchWidthOrHeight);
+                            : MatchedScale(screenSize / reference, screenMatchMode, matchWidthOrHeight);
     return std::isfinite(scale) ? std::clamp(scale, smallestScale, largestScale) : 1;
 }
 

@@ -24,6 +24,9 @@ public:
     Vector2 referenceResolution{1080, 1920};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0;  // 0 keeps the reference's width, 1 its height.
+    // On a screen turned the other way than the reference, the reference is turned too, so that its short side still
+    // spans the screen's short side: the controls keep their size when a phone is held sideways.
+    bool turnWithScreen = false;
 
     // Pixels for each UI unit; always positive.
     float ScaleFor(Vector2 screenSize) const;
