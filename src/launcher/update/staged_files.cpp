@@ -15,10 +15,17 @@ namespace {
 
 constexpr char journalName[] = ".moves";
 
+// The journal and its temporary belong to the commit: a staged file of either name would overwrite the journal while
+// its moves are under way.
+bool IsTheJournal(const std::string& relativePath) {
+    const std::string path = std::filesystem::path(relativePath).lexically_normal();
+    return path == journalName || path == TemporaryOf(journalName);
+}
+
 std::string PlaceIn(const std::string& folder, const std::string& relativePath) {
     const std::string name = std::filesystem::path(relativePath).filename();
     const bool namesFile = !name.empty() && name != "." && relativePath.find('\n') == std::string::npos;
-    if (!namesFile || !LandsInside(folder, relativePath)) {
+    if (!namesFile || IsTheJournal(relativePath) || !LandsInside(folder, relativePath)) {
         throw Error("\"{}\" is no path of a file inside the writable folder", relativePath);
     }
     return folder + "/" + relativePath;
