@@ -91,7 +91,8 @@ TEST_F(LaunchTest, GoesOnWithoutANetworkAServerOrAnAnswer) {
     WriteContent("scenes/home.json", R"({"objects": []})");
     Pack();
     Launch();
-    options.contentServer = fmt::format("http://127.0.0.1:{}/", FreePort());
+    const RefusingAddress refusing;
+    options.contentServer = refusing.Url();
     for (const Case& one : cases) {
         TakeLog();
         options.profile.platform = one.platform;

@@ -54,7 +54,8 @@ Fault SignedZip(std::string name, const std::string& zip) {
 
 std::vector<Fault> TransferFaults(const std::string& object) {
     const auto fault = [&](const char* name, Spoil spoil) { return Fault{object + name, {{object, spoil}}}; };
-    const std::string nowhere = fmt::format("http://127.0.0.1:{}/", FreePort());
+    static const RefusingAddress refusing;
+    const std::string nowhere = refusing.Url();
     return {fault(" 404", notFound),
             fault(" 500", [](auto& response) { response.status = 500; }),
             fault(" refused",

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
@@ -35,14 +36,30 @@ struct Socket {
     int id = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
+int BindAnyPort(Socket& socket) {
+    if (bind(socket.id, socket.Address(), socket.size) != 0 ||
+        getsockname(socket.id, socket.Address(), &socket.size) != 0) {
+        throw Error("Cannot listen on the loopback interface");
+    }
+    return ntohs(socket.address.sin_port);
+}
+
 }  // namespace
 
 int FreePort() {
     Socket any(0);
-    if (bind(any.id, any.Address(), any.size) != 0 || getsockname(any.id, any.Address(), &any.size) != 0) {
-        throw Error("Cannot listen on the loopback interface");
-    }
-    return ntohs(any.address.sin_port);
+    return BindAnyPort(any);
+}
+
+// Bound and never listening, the port answers a connection with a refusal.
+RefusingAddress::RefusingAddress() {
+    Socket bound(0);
+    url_ = fmt::format("http://127.0.0.1:{}/", BindAnyPort(bound));
+    socket_ = std::exchange(bound.id, -1);
+}
+
+RefusingAddress::~RefusingAddress() {
+    close(socket_);
 }
 
 Nginx::Nginx(const std::string& root, Scheme scheme) : isHttps_(scheme == Scheme::SelfSignedHttps) {

@@ -34,4 +34,20 @@ private:
 // A port of the loopback interface on which nothing listens just now.
 int FreePort();
 
+// A loopback address that refuses every connection while this lives. Its port stays bound, so that no server of a test
+// that runs beside this one can take it and hear what was meant to be refused.
+class RefusingAddress {
+public:
+    RefusingAddress();
+    RefusingAddress(const RefusingAddress&) = delete;
+    RefusingAddress& operator=(const RefusingAddress&) = delete;
+    ~RefusingAddress();
+
+    const std::string& Url() const { return url_; }  // With a closing "/".
+
+private:
+    int socket_;
+    std::string url_;
+};
+
 }  // namespace vantro
