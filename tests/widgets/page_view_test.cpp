@@ -1,5 +1,7 @@
 #include "activities/widgets/paging/page_view.h"
 
+#include <functional>
+
 #include "activities/widgets/paging/scroll_rect_2hv.h"
 #include "engine/assets/resources.h"
 #include "support/lua.h"
@@ -126,6 +128,34 @@ TEST_F(PageViewTest, ASecondFingerOrADeafGraphicHoldsItAndLosingTheFocusLetsGo) 
     input.ReportFocus(false);
     Step(60);
     EXPECT_EQ(Centered(pager), "1");
+}
+
+// A second finger that lifts, or a button that turns the page, ends a drag under way. The first finger moves
+// nothing after that, so the pager still comes to rest on its current page.
+TEST_F(PageViewTest, WhateverEndsADragTheFingerLeavesThePagerOnItsPage) {
+    const struct {
+        const char* ender;
+        std::function<void(PageView&)> end;
+        const char* page;
+    } cases[] = {{"a second finger",
+                  [this](PageView&) {
+                      Down(middle + Vector2(100, 100), 1);
+                      Up(middle + Vector2(100, 100), 1);
+                  },
+                  "0"},
+                 {"a turn of the page", [](PageView& pager) { pager.NextPage(); }, "1"}};
+    for (const auto& [ender, end, page] : cases) {
+        PageView& pager = Pager(3);
+        Drag(middle, middle - Vector2(20, 0), 3);
+        end(pager);
+        Step(30);
+        for (int x = 40; x <= 200; x += 40) Move(middle - Vector2(static_cast<float>(x), 0));
+        Up(middle - Vector2(200, 0));
+        Step(60);
+        EXPECT_EQ(Centered(pager), page) << ender;
+        EXPECT_EQ(std::to_string(pager.CurrentPage()), page) << ender;
+        DestroyImmediate(&pager.GetGameObject());
+    }
 }
 
 TEST_F(PageViewTest, ADragMayBeConfinedToTheViewAndTheWheelNeverMovesIt) {

@@ -46,7 +46,9 @@ void PageView::OnBeginDrag(PointerEventData& event) {
 }
 
 void PageView::OnDrag(PointerEventData& event) {
-    if (SeveralFingersAreDown() || !(dragEnableOutSide || pointerInside_)) return;
+    // Once another finger's lift or a turn of the page has ended the drag, the content is the glide's: moved by the
+    // finger, it would come to rest between two pages.
+    if (!dragging_ || SeveralFingersAreDown() || !(dragEnableOutSide || pointerInside_)) return;
     lastDrag_ = event;
     if (TakesDrags()) ScrollView::OnDrag(event);
     if (const auto axis = ScrollAxis(*this); axis && isLoop) WrapPages(event.delta, *axis);
