@@ -35,7 +35,7 @@ void PrintLog(bool everything) {
 
 }  // namespace
 
-App::App(Options options) : options_(std::move(options)), pendingLink_(options_.link) {
+App::App(Options options) : options_(std::move(options)), pendingLink_(options_.link), lock_(options_.dataFolder) {
     PrintLog(options_.verbose);
     engine_.Provide<Profile>(options_.profile);
     engine_.Provide<Screen>(options_.screen);

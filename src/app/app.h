@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/data_folder_lock.h"
 #include "app/options.h"
 #include "engine/base/engine.h"
 
@@ -25,6 +26,7 @@ private:
 
     Options options_;
     std::string pendingLink_;
+    DataFolderLock lock_;  // Held until the engine has ended.
     Engine engine_;
 };
 

@@ -1,3 +1,4 @@
+#include "app/data_folder_lock.h"
 #include "engine/io/files.h"
 #include "support/engine_test.h"
 #include "support/process.h"
@@ -59,6 +60,17 @@ TEST_F(CommandLineTest, WithoutADisplayTheToySaysWhichItTriedAndWhatToDo) {
                   "DISPLAY is not set: start the toy from a desktop or set DISPLAY, " + drive);
     ExpectRefusal(Command("slime", {}, ":4093"), "Cannot reach the display DISPLAY=:4093");
     ExpectRefusal(Command("slime", {}, ":4093"), "set DISPLAY to one that runs, " + drive);
+}
+
+// Two runs on one folder would write the same temporaries and lists, and lose each other's slimes.
+TEST_F(CommandLineTest, OneRunAtATimeHasTheDataFolder) {
+    const Words command = Command("slime-drive", {"--scene", "sandbox"});
+    {
+        const DataFolderLock running(home / "slime");
+        ExpectRefusal(command, "Slime is already running on " + home / "slime");
+    }
+    Process drive(command);
+    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
 }
 
 TEST_F(CommandLineTest, ASceneFindsTheContentUnpackedInTheUsersFolder) {
