@@ -5,9 +5,11 @@
 #include "core/util/storage_paths.h"
 #include "core/util/text_codes.h"
 #include "engine/base/encoding.h"
+#include "engine/base/graphemes.h"
 #include "engine/base/random.h"
 #include "engine/io/files.h"
 #include "engine/ui/graphic/image.h"
+#include "engine/ui/text/text.h"
 #include "games_test.h"
 #include "slime/collection/user_slime_list.h"
 #include "slime/records/resource_folders.h"
@@ -90,6 +92,18 @@ protected:
         Step(2);
         if (IsShown("OpenGiftButton")) Tap("OpenGiftButton");
         Step(10);
+    }
+
+    // Whole, or a start of it that ends between whole characters, followed by "…"; on one line either way.
+    static void ExpectFitted(const Text& shown, const std::string& label) {
+        EXPECT_LE(shown.PreferredWidth(), shown.GetRectTransform().GetRect().width);
+        const std::string_view mark = "…";
+        std::string_view start = shown.GetText();
+        if (start == label) return;
+        ASSERT_TRUE(start.ends_with(mark)) << start;
+        start.remove_suffix(mark.size());
+        EXPECT_TRUE(label.starts_with(start)) << start;
+        EXPECT_EQ(LeadingCharacters(label, label.size(), start.size()), start);
     }
 
     std::map<std::string, std::string> Files() {
@@ -227,7 +241,7 @@ TEST_F(GiftTest, ALinkIsBoundedAndAGiftWithADamagedPictureIsRefused) {
         const char* what;
         std::string link;
         std::string error;      // Empty for a gift that is kept,
-        std::string label;      // with this label in the list and on the card,
+        std::string label;      // with this label in the list, and as much of it as fits on the card,
         std::string nameLabel;  // and this in its name, which must be short enough for a file's.
     };
     const auto labelled = [](int index, const std::string& label) {
@@ -269,12 +283,14 @@ TEST_F(GiftTest, ALinkIsBoundedAndAGiftWithADamagedPictureIsRefused) {
             continue;
         }
         EXPECT_THAT(TakeEvents(), ElementsAre("GiftRecieve {}"));
-        expectText(TextOf("SlimeLabel"), gift.label);
+        ExpectFitted(Part<Text>("SlimeLabel"), gift.label);
         const SlimeElementData entry = user_slime_list::Read().front();
         expectText(entry.elementReadName, gift.label);
         expectText(SlimeUIElement::ParseName(entry.elementName).label, gift.nameLabel);
         if (gift.link == largest) Screenshot("gift_largest");
         Press("PlayGiftButton");
+        const Transform* cell = FindDeepChild(Part<RectTransform>(entry.elementName), "Text");
+        ExpectFitted(Ref(cell)->GetGameObject().RequireComponent<Text>(), gift.label);
         ChangeSlimeFromOutside();
         Settle();
     }

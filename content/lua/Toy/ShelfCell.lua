@@ -5,7 +5,6 @@ local Color, Object, Resources = VantroEngine.Color, VantroEngine.Object, Vantro
 local ShelfCell = Class(Widget)
 
 local largestFont, smallestFont = 30, 24
-local lastCharacter = "[^\128-\191][\128-\191]*$"
 
 function ShelfCell:Awake(gameObject)
     Widget.Awake(self, gameObject)
@@ -22,25 +21,13 @@ function ShelfCell:Show(item, onTap)
     self.picture.color = self.picture.texture and Color.white or item.color
     self.symbol.gameObject:SetActive(item.symbol ~= nil)
     if item.symbol then self.symbol.sprite = Resources.Load("UI/Icons/" .. item.symbol, VantroEngine.Sprite) end
-    self:FitLabel(item.label)
+    -- A long label is made smaller, and then cut short.
+    self.label:FitOnOneLine(item.label, largestFont, smallestFont)
 end
 
 function ShelfCell:LoadIcon(item)
     Object.Destroy(self.picture.texture)
     self.picture.texture = item.hasIcon and GameUtils.GetSlimeIconTexture(item.name) or nil
-end
-
--- A long label is made smaller, and then cut short.
-function ShelfCell:FitLabel(text)
-    local label, room = self.label, self.transform.rect.width - 20
-    label.text, label.fontSize = text, largestFont
-    if label.preferredWidth <= room then return end
-    label.fontSize = math.max(smallestFont, math.floor(largestFont * room / label.preferredWidth))
-    text = text:sub(1, 120)
-    while label.preferredWidth > room and text:find(lastCharacter) do
-        text = text:gsub(lastCharacter, "")
-        label.text = text .. "…"
-    end
 end
 
 function ShelfCell:Mark(selectedName)

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/graphic/image.h"
 #include "engine/ui/graphic/raw_image.h"
+#include "engine/ui/text/fit_on_one_line.h"
 #include "engine/ui/text/text.h"
 #include "slime/collection/slime_catalogue.h"
 #include "slime/collection/slime_saves.h"
@@ -15,6 +16,12 @@
 #include "slime/records/slime_storage.h"
 
 namespace vantro {
+namespace {
+
+// The card's label starts at the size that the panel gives it, and shrinks to about two thirds of that at most.
+constexpr int largestLabelSize = 52, smallestLabelSize = 36;
+
+}  // namespace
 
 void GiftReceiver::Describe(Description<GiftReceiver>& type) {
     type.Name("GiftReceiver").Base<Component>().Native();
@@ -159,7 +166,7 @@ void GiftReceiver::GetSaveSlimeName(bool createUUID, bool isLocal) const {
 void GiftReceiver::ShowContents() const {
     Part<RawImage>("SlimeImage").SetTexture(GetSlimeIconTexture(GetSlimer().SlimeName()));
     ShowPart("LabelBackground", !link_.label.empty());
-    Part<Text>("SlimeLabel").SetText(link_.label);
+    FitOnOneLine(Part<Text>("SlimeLabel"), link_.label, largestLabelSize, smallestLabelSize);
 }
 
 void GiftReceiver::ReportError(const std::string& error) const {

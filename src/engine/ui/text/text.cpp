@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/fit_on_one_line.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
 
@@ -60,6 +61,7 @@ void Text::Describe(Description<Text>& type) {
     type.Property("verticalOverflow", &Text::VerticalOverflow, &Text::SetVerticalOverflow).Stored();
     type.Property("preferredWidth", &Text::PreferredWidth);
     type.Property("preferredHeight", &Text::PreferredHeight);
+    type.Method("FitOnOneLine", &FitOnOneLine);
 }
 
 float Text::PreferredWidth() const {
