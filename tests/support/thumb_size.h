@@ -21,11 +21,11 @@ inline float ThumbInPixels(const Screen& screen) {
     return thumb * shortSide / (shortSide / longSide < 0.65f ? 63.0f : 148.0f);
 }
 
-// On a canvas that a camera shows, in the pixels of that camera.
-inline void ExpectEveryControlTakesAThumb(const Screen& screen) {
+// Every control on the canvas of that name; on a canvas that a camera shows, in the pixels of that camera.
+inline void ExpectEveryControlTakesAThumb(const Screen& screen, std::string_view canvasName = "Canvas") {
     constexpr float rounding = 0.999f;
     const float least = ThumbInPixels(screen) * rounding;
-    GameObject& canvasObject = Service<Scene>().Require("Canvas");
+    GameObject& canvasObject = Service<Scene>().Require(canvasName);
     const Canvas& canvas = canvasObject.RequireComponent<Canvas>();
     const Camera* camera = canvas.renderMode == RenderMode::ScreenSpaceCamera ? canvas.worldCamera.Get() : nullptr;
     for (const Selectable* control : canvasObject.GetComponentsInChildren<Selectable>()) {
