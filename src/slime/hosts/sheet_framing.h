@@ -13,14 +13,14 @@ public:
     float inSight = 0;  // The side of the square that stays in sight, in world units.
     float sheet = 0;    // The side of the sheet; 0 lets the camera see beyond it.
 
-    // The camera's half height on a screen of this aspect, for a camera that was given this half height.
-    float SizeFor(float aspect, float ownSize) const;
-
 protected:
     void Awake() override;
     void Update() override;
 
 private:
+    // The camera's half height on a screen of this aspect, for a camera that was given this half height.
+    float SizeFor(float aspect, float ownSize) const;
+
     float ownSize_ = 0;  // The camera's, when this woke.
     float aspect_ = 0;   // The screen's, when the camera was last fitted.
 };
