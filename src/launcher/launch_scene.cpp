@@ -109,7 +109,10 @@ void LaunchScene::Arrange() {
     if (aspect > lowestDesignedAspect && aspect < highestDesignedAspect) return;
     Widget("Group").GetTransform().SetLocalScale(Vector3(shrunkScale));
     Transform& button = Widget("StartButton").GetTransform();
-    button.SetLocalScale(button.LocalScale() * shrunkScale);
+    // Held sideways, the canvas keeps the height that it has upright, and so the button would shrink below a thumb's
+    // size: it keeps the pixels that it has upright instead.
+    const float sideways = std::max(1.0f, static_cast<float>(screen.width) / static_cast<float>(screen.height));
+    button.SetLocalScale(button.LocalScale() * shrunkScale * sideways);
     SetAnchoredPosY(Widget(InLanguage("Group/logo", isCN)).RequireComponent<RectTransform>(), shrunkLogoHeight);
 }
 

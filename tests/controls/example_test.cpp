@@ -49,7 +49,9 @@ TEST_F(ControlsExampleTest, TheBlobFollowsADragAndGoesHome) {
 TEST_F(ControlsExampleTest, ASwipeScrollsTheShelfAndATapPicksFromIt) {
     const auto& shelf = ComponentOn<RecyclingList>("Shelf");
     const Color first = ComponentOn<Image>("Blob").GetColor();
-    Drag(shelf.CellOf(4)->Position(), shelf.CellOf(0)->Position());
+    // Four cells' width, from a cell well inside the shelf.
+    const Vector3 swipe = shelf.CellOf(0)->Position() - shelf.CellOf(4)->Position();
+    Drag(shelf.CellOf(3)->Position(), shelf.CellOf(3)->Position() + swipe);
     StepSeconds(0.3);
     Tap(Vector2(MiddleCell().Position()));  // It only stops the shelf.
     StepSeconds(0.4);
@@ -77,13 +79,16 @@ TEST_F(ControlsExampleTest, TheNotesScrollToTheirLastLineAndShowNowhereElse) {
 }
 
 TEST_F(ControlsExampleTest, FitsAndDrawsOnPhonesAndTablets) {
-    for (const auto& [width, height] : {std::pair(540, 960), {1080, 2340}, {1536, 2048}}) {
+    for (const auto& [width, height] : {std::pair(540, 960), {1080, 2340}, {1536, 2048}, {960, 540}}) {
         options.screen = {width, height};
         Restart();
         const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
-        for (const Transform* part : ComponentOn<Transform>("Page").Children()) {
-            const Rect area = WorldArea(*part);
-            EXPECT_TRUE(screen.Contains(area.Min()) && screen.Contains(area.Max())) << part->Name() << " at " << width;
+        for (const Transform* half : ComponentOn<Transform>("Page").Children()) {
+            for (const Transform* part : half->Children()) {
+                const Rect area = WorldArea(*part);
+                EXPECT_TRUE(screen.Contains(area.Min()) && screen.Contains(area.Max()))
+                    << part->Name() << " at " << width;
+            }
         }
         const Vector2 handle = Locate("Handle");
         EXPECT_EQ(

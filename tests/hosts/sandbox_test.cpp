@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
+#include "engine/ui/controls/button.h"
 #include "slime/hosts/slime_core.h"
 #include "support/app_test.h"
 #include "support/lua.h"
@@ -104,16 +105,37 @@ TEST_F(SandboxTest, ItsButtonsApplyALookAndSaveItWithoutTouchingTheSlime) {
     EXPECT_EQ(saved["slimeMat1"]["name"], "Glossy");
 }
 
-TEST_F(SandboxTest, TheMiddleOfTheSlimeIsInSightAndClearOfButtonsOnAnyScreen) {
+// The middle of the sheet is always in sight and clear of the buttons; where the screen's shape allows it, the sheet
+// fills the screen.
+TEST_F(SandboxTest, TheSheetFillsTheScreenAndItsMiddleStaysInSightClearOfTheButtons) {
     Open("sandbox");
-    for (const Screen& screen : {Screen{60, 300}, Screen{180, 400}, Screen{200, 200}, Screen{400, 60}}) {
+    struct Case {
+        Screen screen;
+        bool filled;
+    };
+    for (const auto& [screen, filled] :
+         {Case{{540, 960}, true}, Case{{1536, 2048}, true}, Case{{960, 540}, true}, Case{{200, 200}, true},
+          Case{{720, 1600}, false}, Case{{60, 300}, false}, Case{{400, 60}, false}}) {
         SCOPED_TRACE(screen.Aspect());
         Service<Screen>() = screen;
         Step();
-        const Vector3 corner = Camera::Main()->WorldToViewportPoint({-2.5f, -2.5f, 0});
-        EXPECT_GT(std::min(corner.x, corner.y), 0);
-        // The buttons lie along the bottom edge, and are no higher than their distance from it.
-        EXPECT_LT(2 * Locate("ApplyButton").y, corner.y * static_cast<float>(screen.height));
+        const Camera& camera = *Camera::Main();
+        const Vector3 low = camera.WorldToViewportPoint({-2.5f, -2.5f, 0});
+        const Vector3 high = camera.WorldToViewportPoint({2.5f, 2.5f, 0});
+        EXPECT_GE(std::min(low.x, low.y), 0);
+        EXPECT_LE(std::max(high.x, high.y), 1);
+
+        const Vector3 screenLow = camera.ViewportToWorldPoint({0, 0, 0});
+        EXPECT_EQ(std::min(screenLow.x, screenLow.y) >= -5.001f, filled) << screenLow.x << ", " << screenLow.y;
+
+        const Vector2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
+        const Rect middle = Rect::FromCorners(Vector2(low) * pixels, Vector2(high) * pixels);
+        for (const char* button : {"ApplyButton", "SaveButton"}) {
+            const Rect area = WorldArea(ComponentOn<Button>(button));
+            const bool apart = area.Max().x <= middle.x || area.x >= middle.Max().x || area.Max().y <= middle.y ||
+                               area.y >= middle.Max().y;
+            EXPECT_TRUE(apart) << button;
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "support/lua.h"
 #include "support/nginx.h"
 #include "support/scene_queries.h"
+#include "support/thumb_size.h"
 
 namespace vantro {
 namespace {
@@ -136,6 +137,17 @@ TEST_F(LaunchTest, AnUnreadablePackageEndsInAMessageAndCanBeTriedAgain) {
     Tap("StartButton");
     SecondsToHome();
     EXPECT_EQ(RunningEdition(), "script old, record old");
+}
+
+// Held sideways too, where the canvas keeps its upright height.
+TEST_F(LaunchTest, TheButtonToTryAgainTakesAThumbOnEveryScreen) {
+    WriteTextFile(work / "package/mainappraw.zip", "torn");
+    for (const Screen& screen : everyScreen) {
+        options.screen = screen;
+        Open("");
+        StepUntil([this] { return IsShown("StartButton"); });
+        ExpectEveryControlTakesAThumb(screen, "GameCanvas");
+    }
 }
 
 TEST_F(LaunchTest, ATornConfigurationLeavesTheDefaults) {

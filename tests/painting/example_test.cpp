@@ -8,7 +8,8 @@ namespace {
 using PaintingExample = AppTest;
 
 std::string FigureOf(const std::string& card) {
-    return Eval<std::string>("VantroEngine.GameObject.Find('/Canvas/" + card + "/Note'):GetComponent('Text').text");
+    return Eval<std::string>("VantroEngine.GameObject.Find('/Canvas/Upper/" + card +
+                             "/Note'):GetComponent('Text').text");
 }
 
 TEST_F(PaintingExample, EachCardTakesAStrokeAndTheButtonWipesThemAll) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/profile.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/selectable.h"
 #include "support/scene_queries.h"
 
@@ -19,10 +21,19 @@ inline float ThumbInPixels(const Screen& screen) {
     return thumb * shortSide / (shortSide / longSide < 0.65f ? 63.0f : 148.0f);
 }
 
-inline void ExpectEveryControlTakesAThumb(const Screen& screen) {
-    const float least = ThumbInPixels(screen);
-    for (const Selectable* control : Service<Scene>().Require("Canvas").GetComponentsInChildren<Selectable>()) {
-        const Vector2 size = WorldArea(*control).Size();
+// Every control on the canvas of that name; on a canvas that a camera shows, in the pixels of that camera.
+inline void ExpectEveryControlTakesAThumb(const Screen& screen, std::string_view canvasName = "Canvas") {
+    constexpr float rounding = 0.999f;
+    const float least = ThumbInPixels(screen) * rounding;
+    GameObject& canvasObject = Service<Scene>().Require(canvasName);
+    const Canvas& canvas = canvasObject.RequireComponent<Canvas>();
+    const Camera* camera = canvas.renderMode == RenderMode::ScreenSpaceCamera ? canvas.worldCamera.Get() : nullptr;
+    for (const Selectable* control : canvasObject.GetComponentsInChildren<Selectable>()) {
+        const Rect area = WorldArea(*control);
+        const auto onScreen = [camera](Vector2 point) {
+            return camera ? Vector2(camera->WorldToScreenPoint(Vector3(point, 0))) : point;
+        };
+        const Vector2 size = glm::abs(onScreen(area.Max()) - onScreen(area.Min()));
         EXPECT_GE(std::min(size.x, size.y), least) << control->GetGameObject().Name() << " at " << screen.width;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/registry.h"
 #include "slime/hosts/create_element.h"
-#include "slime/hosts/minimum_view_width.h"
+#include "slime/hosts/sheet_framing.h"
 #include "slime/hosts/slime_core.h"
 #include "slime/hosts/slime_data_source.h"
 #include "slime/hosts/slime_demo.h"
@@ -13,7 +13,7 @@ namespace vantro {
 
 void RegisterSlimeHosts(Registry& registry) {
     registry.Add<SlimeHost, SlimeCore, SlimeDataSource, SlimeDemo, SlimeRenderTexture, Slimer, CreateElement>();
-    registry.Add<MinimumViewWidth>();
+    registry.Add<SheetFraming>();
     registry.Extend<slime_impl::AudioData>().Method("Apply", &slime_impl::AudioData::Apply);
 }
 

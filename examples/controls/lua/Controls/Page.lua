@@ -8,24 +8,24 @@ local function colorOf(index)
 end
 
 function Page:Start()
-    self.blob = self:Find("Stand/Blob", "Image")
-    local squish = self:Find("Settings/Squish", "Button")
+    self.blob = self:Find("Upper/Stand/Blob", "Image")
+    local squish = self:Find("Lower/Settings/Squish", "Button")
 
     squish.onClick:AddListener(function() self:Squish() end)
-    self:Find("Settings/Name", "TextField").onValueChanged:AddListener(function(name)
-        self:Find("Label", "Text").text = name ~= "" and name or "Blob"
+    self:Find("Lower/Settings/Name", "TextField").onValueChanged:AddListener(function(name)
+        self:Find("Upper/Label", "Text").text = name ~= "" and name or "Blob"
     end)
-    self:Find("Settings/Size", "Slider").onValueChanged:AddListener(function(size)
-        self.transform:Find("Stand").localScale = Vector3(size, size, 1)
+    self:Find("Lower/Settings/Size", "Slider").onValueChanged:AddListener(function(size)
+        self.transform:Find("Upper/Stand").localScale = Vector3(size, size, 1)
     end)
-    self:Find("Settings/Awake", "Toggle").onValueChanged:AddListener(function(awake)
+    self:Find("Lower/Settings/Awake", "Toggle").onValueChanged:AddListener(function(awake)
         squish.interactable = awake
         self.blob:GetComponent("Animator"):Play(awake and "Awake" or "Asleep")
     end)
 
     self.selected = 0
     self.blob.color = colorOf(self.selected)
-    self.shelf = self:Find("Shelf", "RecyclingList")
+    self.shelf = self:Find("Upper/Shelf", "RecyclingList")
     self.shelf.dataSource:BindLua(self)
     self.shelf.totalCount = 10000
 end

@@ -11,10 +11,10 @@ local function texture(name)
 end
 
 function Page:Start()
-    self.scribble = self:Find("Scribble/Sprite", "Painter")
-    self.eraser = self:Find("Eraser/Foil", "RenderTexturePainter")
-    self.line = self:Find("Line/Paper", "Painter")
-    self.rainbow = self:Find("Rainbow/Egg", "Paint3D")
+    self.scribble = self:Find("Upper/Scribble/Sprite", "Painter")
+    self.eraser = self:Find("Upper/Eraser/Foil", "RenderTexturePainter")
+    self.line = self:Find("Lower/Line/Paper", "Painter")
+    self.rainbow = self:Find("Lower/Rainbow/Egg", "Paint3D")
     self.painters = {self.scribble, self.eraser, self.line, self.rainbow}
 
     VantroEngine.Rendering.ambientLight = VantroEngine.Color(0.68, 0.66, 0.7, 1)
@@ -24,11 +24,11 @@ function Page:Start()
 
     -- Each checker, with the text that shows its progress.
     self.figures = {
-        [self:Check(self.scribble, "PainterProgressChecker", "Meadow")] = self:Find("Scribble/Note", "Text"),
-        [self:Check(self.eraser, "PaintCompleteChecker", "Foil")] = self:Find("Eraser/Note", "Text"),
+        [self:Check(self.scribble, "PainterProgressChecker", "Meadow")] = self:Find("Upper/Scribble/Note", "Text"),
+        [self:Check(self.eraser, "PaintCompleteChecker", "Foil")] = self:Find("Upper/Eraser/Note", "Text"),
     }
 
-    self:Find("Again", "Button").onClick:AddListener(function() self:Reset() end)
+    self:Find("Lower/Again", "Button").onClick:AddListener(function() self:Reset() end)
     self.onUpdate = function() self:Update() end
     UpdateBeat:AddListener(self.onUpdate)
 end

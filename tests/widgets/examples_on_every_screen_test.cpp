@@ -1,0 +1,24 @@
+// The examples are laid out for a phone held either way and for a tablet: their controls keep a thumb's size.
+#include "support/app_test.h"
+#include "support/thumb_size.h"
+
+namespace vantro {
+namespace {
+
+class ExampleOnEveryScreen : public AppTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ExampleOnEveryScreen, TakesAThumbOnEveryControl) {
+    for (const Screen& screen : everyScreen) {
+        options.screen = screen;
+        Open(GetParam());
+        Step(30);
+        ExpectEveryControlTakesAThumb(screen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleOnEveryScreen,
+                         testing::Values("controls", "painting", "sprites", "particles", "widgets"),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace vantro
