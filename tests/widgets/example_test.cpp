@@ -2,9 +2,11 @@
 #include "activities/widgets/paging/center_view.h"
 #include "activities/widgets/paging/page_view.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
 #include "support/app_test.h"
 #include "support/drawing_test.h"
 #include "support/scene_queries.h"
+#include "support/thumb_size.h"
 
 namespace vantro {
 namespace {
@@ -39,6 +41,20 @@ TEST_F(WidgetsExampleTest, FitsPhonesAndTablets) {
         const Rect leaf = OnScreen("Leaf");
         EXPECT_THAT(At(picture, leaf.Max() - 3.0f), IsColor(Color::white));
         EXPECT_THAT(At(picture, {leaf.x + 3, leaf.Max().y - 3}), IsColor(ComponentOn<Graphic>("Leaf").GetColor()));
+    }
+}
+
+// The title reads at least as large as the captions under it, on a screen held sideways too.
+TEST_F(WidgetsExampleTest, ItsTitleIsNoSmallerThanItsCaptions) {
+    const auto shownSize = [](std::string_view object) {
+        const auto& text = ComponentOn<Text>(object);
+        return static_cast<float>(text.FontSize()) * text.GetTransform().LossyScale().y;
+    };
+    for (const Screen& screen : everyScreen) {
+        OpenAt(0, screen);
+        EXPECT_GE(shownSize("Title"), shownSize("RoundedCaption")) << screen.width << "x" << screen.height;
+        EXPECT_LE(OnScreen("Title").Max().y, OnScreen("Ribbon").Max().y + 0.1f);
+        EXPECT_GE(OnScreen("Title").y, OnScreen("Card").Max().y) << "clear of the card";
     }
 }
 
