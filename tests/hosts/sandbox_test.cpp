@@ -139,6 +139,22 @@ TEST_F(SandboxTest, TheSheetFillsTheScreenAndItsMiddleStaysInSightClearOfTheButt
     }
 }
 
+// On a phone too long for the sheet, a backdrop behind it fills what the camera sees past its edges.
+TEST_F(SandboxTest, ABackdropFillsTheScreenBeyondTheSheet) {
+    for (const Screen& screen : {Screen{720, 1600}, Screen{640, 1386}, Screen{400, 60}}) {
+        options.screen = screen;
+        Open("sandbox");
+        const Camera& camera = *Camera::Main();
+        const Vector3 corner = camera.ViewportToWorldPoint({0, 0, 0});
+        ASSERT_LT(std::min(corner.x, corner.y), -5.001f) << "the camera sees past the sheet";
+        const Color32 background = ToColor32(camera.backgroundColor);
+        const Bitmap picture = Screenshot(fmt::format("sandbox_{}x{}", screen.width, screen.height));
+        int bare = 0;
+        for (const Color32& pixel : picture.pixels) bare += pixel == background;
+        EXPECT_EQ(bare, 0) << screen.width << "x" << screen.height;
+    }
+}
+
 TEST_F(SandboxTest, ItsButtonsTakeAThumbOnEveryScreen) {
     for (const Screen& screen : everyScreen) {
         options.screen = screen;
