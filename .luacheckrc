@@ -9,7 +9,7 @@ globals = {"VantroEngine", "Halvork", "SlimeImpl", "SQLiteExtension"}
 read_globals = {
     "typeof", "UpdateBeat", "LateUpdateBeat", "FixedUpdateBeat",
     "Class", "Thread", math = {fields = {"clamp", "lerp", "round"}},
-    "GameUtils", "Messenger", "PoolManager", "SpriteDrag",
+    "GameUtils", "Messenger", "PoolManager", "SpriteDrag", "Native2dScreenUtil",
     "AudioManager", "EmitterType", "InputUtil", "Particle2DConfig",
 }
 

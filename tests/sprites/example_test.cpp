@@ -1,4 +1,5 @@
 #include "activities/sprites/skewed_sprite.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "support/app_test.h"
@@ -41,6 +42,45 @@ TEST_F(SpritesExampleTest, AFlowerShakesAndTheSkySparkles) {
     Tap("Title");
     EXPECT_GT(ComponentOn<Transform>("Sparkle").LocalScale().x, 0);
     EXPECT_THAT(Locate("Sparkle"), IsNear(Locate("Title"), 0.01));
+}
+
+// Held sideways, the cards stand side by side: each sweet on the feeding card, the flowers below the masks and clear of
+// both cards, and a sweet still feeds the blob.
+class SpritesHeldSidewaysTest : public AppTest {
+protected:
+    SpritesHeldSidewaysTest() {
+        options.screen = {960, 540};
+        Open("sprites");
+        Step(2);
+    }
+};
+
+TEST_F(SpritesHeldSidewaysTest, LaysTheCardsSideBySideAndStillFeeds) {
+    const auto area = [](std::string_view name) {
+        const Bounds bounds = ComponentOn<Renderer>(name).GetBounds();
+        return Rect::FromCorners(Vector2(bounds.Min()), Vector2(bounds.Max()));
+    };
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
+               inner.Max().y <= outer.Max().y;
+    };
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
+    };
+    const Rect feeding = WorldArea(ComponentOn<RectTransform>("Feeding"));
+    const Rect masks = WorldArea(ComponentOn<RectTransform>("Masks"));
+    EXPECT_LT(feeding.Max().x, masks.x);
+    for (const std::string name : {"Snap", "Fly", "Grow", "Shrink", "Fade", "Vanish"}) {
+        EXPECT_TRUE(inside(area(name + "(Clone)"), feeding)) << name;
+    }
+    for (const char* name : {"Daisy", "Aster", "Cosmos", "Poppy", "Clover"}) {
+        EXPECT_TRUE(apart(area(name), feeding) && apart(area(name), masks)) << name;
+    }
+
+    const Color flavour = ComponentOn<SpriteRenderer>("Grow(Clone)").color;
+    Drag(Locate("Grow(Clone)"), Locate("Blob"));
+    StepSeconds(1);
+    EXPECT_EQ(ComponentOn<SpriteRenderer>("Blob").color, flavour);
 }
 
 }  // namespace

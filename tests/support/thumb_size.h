@@ -5,6 +5,8 @@
 
 #include "engine/base/profile.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/selectable.h"
 #include "support/scene_queries.h"
@@ -35,6 +37,20 @@ inline void ExpectEveryControlTakesAThumb(const Screen& screen, std::string_view
         };
         const Vector2 size = glm::abs(onScreen(area.Max()) - onScreen(area.Min()));
         EXPECT_GE(std::min(size.x, size.y), least) << control->GetGameObject().Name() << " at " << screen.width;
+    }
+}
+
+// Every sprite below that object that a finger touches (one with a 2D collider), as the main camera draws it.
+inline void ExpectEverySpriteTakesAThumb(const Screen& screen, std::string_view layerName) {
+    constexpr float rounding = 0.999f;
+    const float least = ThumbInPixels(screen) * rounding;
+    const Camera& camera = *Camera::Main();
+    for (const Collider2D* collider : Service<Scene>().Require(layerName).GetComponentsInChildren<Collider2D>()) {
+        const GameObject& sprite = collider->GetGameObject();
+        const Bounds bounds = sprite.RequireComponent<Renderer>().GetBounds();
+        const Vector2 size = glm::abs(Vector2(camera.WorldToScreenPoint(bounds.Max())) -
+                                      Vector2(camera.WorldToScreenPoint(bounds.Min())));
+        EXPECT_GE(std::min(size.x, size.y), least) << sprite.Name() << " at " << screen.width << "x" << screen.height;
     }
 }
 

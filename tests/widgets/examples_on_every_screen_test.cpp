@@ -16,6 +16,18 @@ TEST_P(ExampleOnEveryScreen, TakesAThumbOnEveryControl) {
     }
 }
 
+// The sprites example's sweets and flowers are world sprites, which a finger drags and taps just the same.
+using SpritesExampleOnEveryScreen = AppTest;
+
+TEST_F(SpritesExampleOnEveryScreen, TakesAThumbOnEverySpriteThatAFingerTouches) {
+    for (const Screen& screen : everyScreen) {
+        options.screen = screen;
+        Open("sprites");
+        Step(30);
+        ExpectEverySpriteTakesAThumb(screen, "Layer");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleOnEveryScreen,
                          testing::Values("controls", "painting", "sprites", "particles", "widgets"),
                          [](const auto& test) { return test.param; });
