@@ -11,9 +11,7 @@ using Kind = FileChange::Kind;
 }  // namespace
 
 RecordingDisk::RecordingDisk(const std::string& folder)
-    : folder_(fs::absolute(folder).lexically_normal()), before_(FolderState::Read(folder)) {
-    swap_.emplace(*this);
-}
+    : folder_(fs::absolute(folder).lexically_normal()), before_(FolderState::Read(folder)) {}
 
 std::vector<FileChange> RecordingDisk::Log() const {
     const std::scoped_lock lock(mutex_);

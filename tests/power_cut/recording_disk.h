@@ -47,7 +47,7 @@ private:
     mutable std::mutex mutex_;  // The zip worker writes too.
     std::map<FILE*, std::string> open_;
     std::vector<FileChange> log_;
-    std::optional<DiskSwap> swap_;  // Last, so that the recorder is ready before it is used.
+    DiskSwap swap_ = UseDisk(*this);  // Last, so that the recorder is ready before it is used.
 };
 
 }  // namespace vantro

@@ -53,11 +53,8 @@ std::string SceneFolder() {
 
 }  // namespace
 
-AssetLibrary::Neighbours::Neighbours(AssetStore& store)
-    : outer_(std::exchange(Service<DecodingStore>().store, &store)) {}
-
-AssetLibrary::Neighbours::~Neighbours() {
-    Service<DecodingStore>().store = outer_;
+AssetLibrary::Neighbours AssetLibrary::LookFirstIn(AssetStore& store) {
+    return Neighbours(Service<DecodingStore>().store, &store);
 }
 
 std::vector<std::string> AssetLibrary::SceneNames() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/engine.h"
+#include "engine/base/stand_in.h"
 #include "engine/scene/scene_library.h"
 
 namespace vantro {
@@ -16,17 +17,9 @@ class AssetStore;
 
 class AssetLibrary : public SceneLibrary {
 public:
-    // While it lives, names are looked for in `store` first.
-    class Neighbours {
-    public:
-        explicit Neighbours(AssetStore& store);
-        Neighbours(const Neighbours&) = delete;
-        Neighbours& operator=(const Neighbours&) = delete;
-        ~Neighbours();
-
-    private:
-        AssetStore* outer_;
-    };
+    using Neighbours = StandIn<AssetStore*, AssetStore*>;
+    // While what this gives lives, names are looked for in `store` first.
+    static Neighbours LookFirstIn(AssetStore& store);
 
     // Those that the order file names, then all others by name. A named scene keeps its index even if it is missing.
     std::vector<std::string> SceneNames() override;

@@ -64,7 +64,7 @@ Ref<Object> AssetStore::Decode(const Key& key, AssetDecoders::Decode decode) {
     if (std::ranges::count(decoding_, key) > 0) throw Error("the asset names itself");
     decoding_.push_back(key);
     const ScopeGuard finish([this] { decoding_.pop_back(); });
-    const AssetLibrary::Neighbours neighbours(*this);
+    const AssetLibrary::Neighbours neighbours = AssetLibrary::LookFirstIn(*this);
 
     Ref<Object> asset = decode({key.first, read_(key.first), this});
     if (!asset) throw Error("this is no {}", key.second->ShortName());

@@ -59,10 +59,8 @@ Disk& TheDisk() {
     return disk ? *disk : RealDisk();
 }
 
-DiskSwap::DiskSwap(Disk& disk) : previous_(inUse.exchange(&disk)) {}
-
-DiskSwap::~DiskSwap() {
-    inUse.store(previous_);
+DiskSwap UseDisk(Disk& disk) {
+    return DiskSwap(inUse, &disk);
 }
 
 }  // namespace vantro

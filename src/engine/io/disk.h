@@ -1,12 +1,14 @@
 // The calls that change files, beneath everything that writes the player's files. The real disk is the default; a
-// test may put a recorder in its place (`DiskSwap`) to learn what a power cut could leave behind. Any thread may use
+// test may put a recorder in its place (`UseDisk`) to learn what a power cut could leave behind. Any thread may use
 // it, so the one in use is the process's, not the engine's: it stands for the machine, not for a run.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
 #include "engine/base/bytes.h"
+#include "engine/base/stand_in.h"
 
 namespace vantro {
 
@@ -34,16 +36,8 @@ public:
 Disk& TheDisk();
 Disk& RealDisk();
 
-// For tests: `disk` stands in for the real one while this lives.
-class DiskSwap {
-public:
-    explicit DiskSwap(Disk& disk);
-    DiskSwap(const DiskSwap&) = delete;
-    DiskSwap& operator=(const DiskSwap&) = delete;
-    ~DiskSwap();
-
-private:
-    Disk* previous_;
-};
+using DiskSwap = StandIn<std::atomic<Disk*>, Disk*>;
+// For tests: `disk` stands in for the real one while what this gives lives.
+DiskSwap UseDisk(Disk& disk);
 
 }  // namespace vantro
