@@ -76,10 +76,14 @@ protected:
         ASSERT_EQ(Run("updater:DownloadSonApp('zoo', 0)"), "complete zoo");
     }
 
-    void PublishChangedZoo() {
+    // Installs the sub-app's first edition and publishes a second, for an update to fetch.
+    void InstallZooAndPublishAnother() {
+        InstallZoo();
         WriteZoo(3, "second");
         Publish();
     }
+
+    std::string UpdateZoo() { return Run("updater:UpdateGame('zoo', 1)"); }
 
     std::optional<Nginx> nginx_;
 };
@@ -112,10 +116,9 @@ TEST_F(UpdatePowerCutTest, ASubAppInstallIsWholeOrAbsent) {
 }
 
 TEST_F(UpdatePowerCutTest, ASubAppUpdateIsWhollyOldOrWhollyNew) {
-    InstallZoo();
-    PublishChangedZoo();
+    InstallZooAndPublishAnother();
     StateCheck check(dataFolder.Path());
-    EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "complete zoo");
+    EXPECT_EQ(UpdateZoo(), "complete zoo");
     EXPECT_GT(ExpectWholeInEachState(check), 5);
     EXPECT_NE(*check.After("files/zoo.txt"), *check.Before("files/zoo.txt"));
 }
@@ -130,11 +133,10 @@ TEST_F(UpdatePowerCutTest, ASubAppRemovalLeavesItWholeOrGone) {
 
 // The moves of an update that are not followed by a flush of their folder may be undone after the journal is gone.
 TEST_F(UpdatePowerCutTest, WithoutFolderFlushesAnUpdateCanBeHalfApplied) {
-    InstallZoo();
-    PublishChangedZoo();
+    InstallZooAndPublishAnother();
     StateCheck check(dataFolder.Path());
     check.Disk().forgetFolderFlushes = true;
-    EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "complete zoo");
+    EXPECT_EQ(UpdateZoo(), "complete zoo");
     CheckEveryState(check);
     EXPECT_THAT(check.FirstProblems(), HasSubstr("does not hold the"));
 }

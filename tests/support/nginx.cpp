@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <thread>
-#include <utility>
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
@@ -13,6 +12,20 @@
 #include "engine/io/files.h"
 
 namespace vantro {
+
+struct LoopbackSocket {
+    explicit LoopbackSocket(int port) : address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}} {}
+    LoopbackSocket(const LoopbackSocket&) = delete;
+    LoopbackSocket& operator=(const LoopbackSocket&) = delete;
+    ~LoopbackSocket() { close(id); }
+
+    sockaddr* Address() { return reinterpret_cast<sockaddr*>(&address); }
+
+    sockaddr_in address;
+    socklen_t size = sizeof address;
+    int id = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
 namespace {
 
 // One process, which keeps our user, and writes only into its prefix.
@@ -25,18 +38,7 @@ constexpr char configuration[] = R"(
     }})";
 constexpr char httpsSettings[] = "ssl; ssl_certificate certificate; ssl_certificate_key key";
 
-struct Socket {
-    explicit Socket(int port) : address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}} {}
-    ~Socket() { close(id); }
-
-    sockaddr* Address() { return reinterpret_cast<sockaddr*>(&address); }
-
-    sockaddr_in address;
-    socklen_t size = sizeof address;
-    int id = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-};
-
-int BindAnyPort(Socket& socket) {
+int BindAnyPort(LoopbackSocket& socket) {
     if (bind(socket.id, socket.Address(), socket.size) != 0 ||
         getsockname(socket.id, socket.Address(), &socket.size) != 0) {
         throw Error("Cannot listen on the loopback interface");
@@ -47,20 +49,16 @@ int BindAnyPort(Socket& socket) {
 }  // namespace
 
 int FreePort() {
-    Socket any(0);
+    LoopbackSocket any(0);
     return BindAnyPort(any);
 }
 
 // Bound and never listening, the port answers a connection with a refusal.
-RefusingAddress::RefusingAddress() {
-    Socket bound(0);
-    url_ = fmt::format("http://127.0.0.1:{}/", BindAnyPort(bound));
-    socket_ = std::exchange(bound.id, -1);
+RefusingAddress::RefusingAddress() : bound_(std::make_unique<LoopbackSocket>(0)) {
+    url_ = fmt::format("http://127.0.0.1:{}/", BindAnyPort(*bound_));
 }
 
-RefusingAddress::~RefusingAddress() {
-    close(socket_);
-}
+RefusingAddress::~RefusingAddress() = default;
 
 Nginx::Nginx(const std::string& root, Scheme scheme) : isHttps_(scheme == Scheme::SelfSignedHttps) {
     if (isHttps_) {
@@ -93,7 +91,7 @@ bool Nginx::Start(const std::string& root) {
 }
 
 bool Nginx::Answers() const {
-    Socket client(port_);
+    LoopbackSocket client(port_);
     char nothing = 0;
     return connect(client.id, client.Address(), client.size) == 0 && shutdown(client.id, SHUT_WR) == 0 &&
            recv(client.id, &nothing, 1, 0) == 0;

@@ -1,6 +1,7 @@
 // A real static HTTP host on the loopback interface, for as long as this lives. scripts/test unpacks the program.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,19 +35,19 @@ private:
 // A port of the loopback interface on which nothing listens just now.
 int FreePort();
 
+struct LoopbackSocket;
+
 // A loopback address that refuses every connection while this lives. Its port stays bound, so that no server of a test
 // that runs beside this one can take it and hear what was meant to be refused.
 class RefusingAddress {
 public:
     RefusingAddress();
-    RefusingAddress(const RefusingAddress&) = delete;
-    RefusingAddress& operator=(const RefusingAddress&) = delete;
     ~RefusingAddress();
 
     const std::string& Url() const { return url_; }  // With a closing "/".
 
 private:
-    int socket_;
+    std::unique_ptr<LoopbackSocket> bound_;
     std::string url_;
 };
 
