@@ -40,8 +40,7 @@ public:
 void SaveSlime(benchmark::State& state, bool flushed) {
     Home home;
     UnflushedDisk unflushed;
-    std::optional<DiskSwap> swap;
-    if (!flushed) swap.emplace(unflushed);
+    const DiskSwap swap = UseDisk(flushed ? RealDisk() : unflushed);
     for (auto _ : state) {
         SaveAsNewSlime(home.Slime(), "mine");
         state.PauseTiming();
@@ -53,8 +52,7 @@ void SaveSlime(benchmark::State& state, bool flushed) {
 // The three packaged zips into the writable folder, as on a first run.
 void Unpack(benchmark::State& state, bool flushed) {
     UnflushedDisk unflushed;
-    std::optional<DiskSwap> swap;
-    if (!flushed) swap.emplace(unflushed);
+    const DiskSwap swap = UseDisk(flushed ? RealDisk() : unflushed);
     const std::string package = BuildPath("package");
     for (auto _ : state) {
         state.PauseTiming();
