@@ -257,6 +257,9 @@ TEST_F(GiftTest, ALinkIsBoundedAndAGiftWithADamagedPictureIsRefused) {
          Repeated(family, 5)},
         {"label far over", labelled(4, "../<b>" + Repeated("史", 100000)), "", "../<b>" + Repeated("史", 54),
          "../<b>" + Repeated("史", 28)},
+        {"breaks and controls", labelled(5, "One\nTwo\r\nThree\u2028Four\u2029Five" + std::string("\0\x01\x1B\x7F", 4) +
+                                               "\u0085Six\u009F"),
+         "", "One Two Three Four Five Six", "One Two Three Four Five Six"},
         {"whole picture", Link("", SlimeFileWith(picture, "whole")), "", "Minty Swirl", "Minty Swirl"},
         {"largest made here", largest, "", Repeated("😀", 20), Repeated("😀", 20)},
         {"link at the bound", LinkOfLength(GiftLink::longestAddress), "", "Minty Swirl", "Minty Swirl"},
