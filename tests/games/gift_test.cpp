@@ -260,6 +260,7 @@ TEST_F(GiftTest, ALinkIsBoundedAndAGiftWithADamagedPictureIsRefused) {
         {"breaks and controls", labelled(5, "One\nTwo\r\nThree\u2028Four\u2029Five" + std::string("\0\x01\x1B\x7F", 4) +
                                                "\u0085Six\u009F"),
          "", "One Two Three Four Five Six", "One Two Three Four Five Six"},
+        {"mixed directions", labelled(6, "Slime سلايم 2 z̷a̵l̶g̷o"), "", "Slime سلايم 2 z̷a̵l̶g̷o", "Slime سلايم 2 z̷a̵l̶g̷o"},
         {"whole picture", Link("", SlimeFileWith(picture, "whole")), "", "Minty Swirl", "Minty Swirl"},
         {"largest made here", largest, "", Repeated("😀", 20), Repeated("😀", 20)},
         {"link at the bound", LinkOfLength(GiftLink::longestAddress), "", "Minty Swirl", "Minty Swirl"},
@@ -291,6 +292,10 @@ TEST_F(GiftTest, ALinkIsBoundedAndAGiftWithADamagedPictureIsRefused) {
         expectText(entry.elementReadName, gift.label);
         expectText(SlimeUIElement::ParseName(entry.elementName).label, gift.nameLabel);
         if (gift.link == largest) Screenshot("gift_largest");
+        if (gift.what == std::string_view("mixed directions")) {
+            StepSeconds(1);
+            Screenshot("gift_mixed_directions");
+        }
         Press("PlayGiftButton");
         const Transform* cell = FindDeepChild(Part<RectTransform>(entry.elementName), "Text");
         ExpectFitted(Ref(cell)->GetGameObject().RequireComponent<Text>(), gift.label);
