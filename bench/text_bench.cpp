@@ -11,8 +11,8 @@ namespace {
 
 // A shelf's names, as players and their friends write them.
 const std::vector<std::string> worldNames = {
-    "سلايم", "סליים", "สไลม์", "स्लाइम", "슬라임", "\u1109\u1173\u11AF\u1105\u1161\u110B\u1175\u11B7", "Слайм",
-    "Chất nhờn", "z̷a̵l̶g̷o", "Slime سلايم 2",
+    "سلايم", "סליים",     "สไลม์",  "स्लाइम",         "슬라임", "\u1109\u1173\u11AF\u1105\u1161\u110B\u1175\u11B7",
+    "Слайм", "Chất nhờn", "z̷a̵l̶g̷o", "Slime سلايم 2",
 };
 // As many in the rounded Latin font alone.
 const std::vector<std::string> latinNames = {

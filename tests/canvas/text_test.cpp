@@ -3,10 +3,10 @@
 #include "canvas/canvas_test.h"
 #include "engine/base/encoding.h"
 #include "engine/io/files.h"
-#include "support/paths.h"
 #include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
+#include "support/paths.h"
 
 namespace vantro {
 namespace {
@@ -130,9 +130,9 @@ TEST_F(TextTest, EmojiAreJoinedAsTheEmojiFontJoinsThem) {
 // Every script that a player may type or a friend may send has its letters joined, its marks on their letters and its
 // direction, from a face of its own.
 TEST_F(TextTest, EveryWritingSystemIsShapedAndOrdered) {
-    const std::vector<std::string> names = {"سلايم", "סליים", "สไลม์", "स्लाइम", "슬라임",
-                                            "\u1109\u1173\u11AF\u1105\u1161\u110B\u1175\u11B7", "Слайм", "Chất nhờn",
-                                            "z̷a̵l̶g̷o", "Slime سلايم 2"};
+    const std::vector<std::string> names = {
+        "سلايم", "סליים",     "สไลม์",  "स्लाइम",        "슬라임", "\u1109\u1173\u11AF\u1105\u1161\u110B\u1175\u11B7",
+        "Слайм", "Chất nhờn", "z̷a̵l̶g̷o", "Slime سلايم 2"};
     Service<Screen>() = {400, 600};
     canvas.FitToScreen();
     RectOf(text).SetOffsetMax({400, 600});

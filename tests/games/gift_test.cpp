@@ -257,8 +257,8 @@ TEST_F(GiftTest, ALinkIsBoundedAndAGiftWithADamagedPictureIsRefused) {
          Repeated(family, 5)},
         {"label far over", labelled(4, "../<b>" + Repeated("史", 100000)), "", "../<b>" + Repeated("史", 54),
          "../<b>" + Repeated("史", 28)},
-        {"breaks and controls", labelled(5, "One\nTwo\r\nThree\u2028Four\u2029Five" + std::string("\0\x01\x1B\x7F", 4) +
-                                               "\u0085Six\u009F"),
+        {"breaks and controls",
+         labelled(5, "One\nTwo\r\nThree\u2028Four\u2029Five" + std::string("\0\x01\x1B\x7F", 4) + "\u0085Six\u009F"),
          "", "One Two Three Four Five Six", "One Two Three Four Five Six"},
         {"mixed directions", labelled(6, "Slime سلايم 2 z̷a̵l̶g̷o"), "", "Slime سلايم 2 z̷a̵l̶g̷o", "Slime سلايم 2 z̷a̵l̶g̷o"},
         {"whole picture", Link("", SlimeFileWith(picture, "whole")), "", "Minty Swirl", "Minty Swirl"},

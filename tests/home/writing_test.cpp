@@ -10,8 +10,8 @@ namespace {
 
 // Names as players and their friends write them.
 const std::vector<std::string> names = {
-    "سلايم", "סליים", "สไลม์", "स्लाइम", "슬라임", "\u1109\u1173\u11AF\u1105\u1161\u110B\u1175\u11B7", "Слайм",
-    "Chất nhờn", "z̷a̵l̶g̷o",
+    "سلايم", "סליים",     "สไลม์",  "स्लाइम", "슬라임", "\u1109\u1173\u11AF\u1105\u1161\u110B\u1175\u11B7",
+    "Слайм", "Chất nhờn", "z̷a̵l̶g̷o",
 };
 
 class WritingTest : public HomeTest {

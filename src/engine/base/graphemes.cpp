@@ -13,7 +13,12 @@ constexpr char32_t strayByte = 0xFFFFFFFF;
 // The code point at the start of `text` and its length; a stray byte gives `strayByte`.
 std::pair<char32_t, size_t> FirstPoint(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    const size_t length = lead < 0x80    ? 1
+                          : lead >= 0xF8 ? 0
+                          : lead >= 0xF0 ? 4
+                          : lead >= 0xE0 ? 3
+                          : lead >= 0xC0 ? 2
+                                         : 0;
     if (length == 1) return {lead, 1};
     if (length == 0 || length > text.size()) return {strayByte, 1};
     char32_t point = lead & (0x7F >> length);

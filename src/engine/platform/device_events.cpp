@@ -105,8 +105,8 @@ void DeviceEvents::HandleKey(const SDL_Event& event) {
     if (!down) return;
     // A key held down comes again, as the system repeats it.
     static const std::map<SDL_Keycode, EditKey> editKeys{
-        {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_LEFT, EditKey::Left},
-        {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},     {SDLK_END, EditKey::End},
+        {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},   {SDLK_LEFT, EditKey::Left},
+        {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},       {SDLK_END, EditKey::End},
         {SDLK_RETURN, EditKey::Return},       {SDLK_KP_ENTER, EditKey::Return},
     };
     if (const auto found = editKeys.find(key); found != editKeys.end()) input_.ReportEditKey(found->second);

@@ -181,8 +181,8 @@ size_t TextField::BoundAfter() const {
 // The bound between characters whose caret lies nearest to `x`.
 size_t TextField::GapNearestTo(float x) const {
     const std::vector<size_t> bounds = CharacterBounds(characters_);
-    return *std::ranges::min_element(
-        bounds, {}, [&](size_t bound) { return std::abs(textComponent->CaretRect(bound).x - x); });
+    return *std::ranges::min_element(bounds, {},
+                                     [&](size_t bound) { return std::abs(textComponent->CaretRect(bound).x - x); });
 }
 
 void TextField::Announce(const std::u32string& before) {

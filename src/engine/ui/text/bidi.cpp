@@ -37,8 +37,8 @@ std::string Isolated(std::string_view text) {
     const auto isControl = [](char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); };
     if (std::ranges::none_of(codes, isControl)) return std::string(text);
     std::vector<FriBidiCharType> types(codes.size());
-    fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(codes.data()), static_cast<FriBidiStrIndex>(codes.size()),
-                           types.data());
+    fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(codes.data()),
+                           static_cast<FriBidiStrIndex>(codes.size()), types.data());
     const bool rightToLeft =
         FRIBIDI_IS_RTL(fribidi_get_par_direction(types.data(), static_cast<FriBidiStrIndex>(codes.size())));
     // The mark stands for the letter whose direction the isolate hides from the paragraph.

@@ -130,8 +130,8 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, bool rightToLeft)
     std::vector<ShapedGlyph> glyphs;
     const auto ems = [&](hb_position_t units) { return static_cast<float>(units) / static_cast<float>(unitsPerEm); };
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster, ems(positions[i].x_advance),
-                          ems(positions[i].x_offset), ems(positions[i].y_offset)});
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, ems(positions[i].x_advance), ems(positions[i].x_offset),
+                          ems(positions[i].y_offset)});
     }
     hb_buffer_destroy(buffer);
     return glyphs;

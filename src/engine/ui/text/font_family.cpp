@@ -14,12 +14,30 @@ namespace {
 // The text faces in the order in which they are asked, then emoji. Latin, Greek and Cyrillic come first, then
 // Chinese, Japanese and Korean, then the other scripts.
 constexpr std::array paths{
-    "Fonts/Regular",           "Fonts/Bold",            "Fonts/Scripts/Sans",     "Fonts/Scripts/Hei",
-    "Fonts/Scripts/Arabic",    "Fonts/Scripts/Hebrew",  "Fonts/Scripts/Devanagari", "Fonts/Scripts/Bengali",
-    "Fonts/Scripts/Thai",      "Fonts/Scripts/Tamil",   "Fonts/Scripts/Telugu",   "Fonts/Scripts/Kannada",
-    "Fonts/Scripts/Malayalam", "Fonts/Scripts/Gujarati", "Fonts/Scripts/Gurmukhi", "Fonts/Scripts/Oriya",
-    "Fonts/Scripts/Sinhala",   "Fonts/Scripts/Khmer",   "Fonts/Scripts/Lao",      "Fonts/Scripts/Myanmar",
-    "Fonts/Scripts/Georgian",  "Fonts/Scripts/Armenian", "Fonts/Scripts/Ethiopic", "Fonts/Emoji",
+    "Fonts/Regular",
+    "Fonts/Bold",
+    "Fonts/Scripts/Sans",
+    "Fonts/Scripts/Hei",
+    "Fonts/Scripts/Arabic",
+    "Fonts/Scripts/Hebrew",
+    "Fonts/Scripts/Devanagari",
+    "Fonts/Scripts/Bengali",
+    "Fonts/Scripts/Thai",
+    "Fonts/Scripts/Tamil",
+    "Fonts/Scripts/Telugu",
+    "Fonts/Scripts/Kannada",
+    "Fonts/Scripts/Malayalam",
+    "Fonts/Scripts/Gujarati",
+    "Fonts/Scripts/Gurmukhi",
+    "Fonts/Scripts/Oriya",
+    "Fonts/Scripts/Sinhala",
+    "Fonts/Scripts/Khmer",
+    "Fonts/Scripts/Lao",
+    "Fonts/Scripts/Myanmar",
+    "Fonts/Scripts/Georgian",
+    "Fonts/Scripts/Armenian",
+    "Fonts/Scripts/Ethiopic",
+    "Fonts/Emoji",
 };
 constexpr size_t regularFace = 0;
 constexpr size_t boldFace = 1;
@@ -64,8 +82,7 @@ char32_t Composed(std::u32string_view character) {
 }  // namespace
 
 Face FontFamily::Choose(std::u32string_view character, bool bold) {
-    const bool isEmoji =
-        std::ranges::any_of(character, AsksForEmoji) && Open(emoji).GlyphIndex(character.front()) != 0;
+    const bool isEmoji = std::ranges::any_of(character, AsksForEmoji) && Open(emoji).GlyphIndex(character.front()) != 0;
     if (isEmoji) return FaceOf(emoji, bold);
     if (const auto member = FirstTextFace(character, bold)) return FaceOf(*member, bold);
     if (Open(emoji).GlyphIndex(character.front()) != 0) return FaceOf(emoji, bold);
@@ -74,7 +91,8 @@ Face FontFamily::Choose(std::u32string_view character, bool bold) {
 }
 
 std::optional<size_t> FontFamily::FirstTextFace(std::u32string_view character, bool bold) {
-    for (size_t member = bold ? boldFace : regularFace; member < emoji; member = member == regularFace ? sans : member + 1) {
+    for (size_t member = bold ? boldFace : regularFace; member < emoji;
+         member = member == regularFace ? sans : member + 1) {
         if (Covers(member, character)) return member;
     }
     return std::nullopt;

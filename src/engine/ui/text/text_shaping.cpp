@@ -31,7 +31,7 @@ bool HasScript(hb_script_t script) {
 struct Cluster {
     size_t begin = 0;
     size_t end = 0;
-    Face face;  // None for what shows nothing.
+    Face face;             // None for what shows nothing.
     std::u32string codes;  // As they are shaped.
     hb_script_t script = HB_SCRIPT_COMMON;
 };
@@ -45,10 +45,11 @@ std::vector<Cluster> FindClusters(std::span<const PlacedCharacter> characters) {
     for (size_t i = 0; i + 1 < bounds.size(); ++i) {
         Cluster cluster{bounds[i], bounds[i + 1]};
         const auto span = characters.subspan(cluster.begin, cluster.end - cluster.begin);
-        const bool showsNothing = std::ranges::any_of(span, [](const PlacedCharacter& c) { return c.inTag; }) ||
-                                  IsControl(span.front().code);
+        const bool showsNothing =
+            std::ranges::any_of(span, [](const PlacedCharacter& c) { return c.inTag; }) || IsControl(span.front().code);
         if (!showsNothing) {
-            for (const PlacedCharacter& character : span) cluster.codes += character.code == '\t' ? ' ' : character.code;
+            for (const PlacedCharacter& character : span)
+                cluster.codes += character.code == '\t' ? ' ' : character.code;
             cluster.face = family.Choose(cluster.codes, span.front().bold);
             if (!cluster.face.font) {
                 cluster.face = family.Replacement(span.front().bold);
@@ -56,7 +57,8 @@ std::vector<Cluster> FindClusters(std::span<const PlacedCharacter> characters) {
                 cluster.codes.assign(cluster.codes.size(), zeroWidthSpace);
                 cluster.codes.front() = replacementMark;
             }
-            const auto scripted = std::ranges::find_if(cluster.codes, [](char32_t c) { return HasScript(ScriptOf(c)); });
+            const auto scripted =
+                std::ranges::find_if(cluster.codes, [](char32_t c) { return HasScript(ScriptOf(c)); });
             if (scripted != cluster.codes.end()) cluster.script = ScriptOf(*scripted);
         }
         clusters.push_back(std::move(cluster));
