@@ -139,6 +139,8 @@ TEST_F(TextTest, EveryWritingSystemIsShapedAndOrdered) {
     text.SetFontSize(40);
     text.SetText(fmt::format("{}", fmt::join(names, "\n")));
     WriteFile(BuildPath("screenshots/writing_systems.png"), EncodePng(Draw()));
+    text.SetFontStyle(FontStyle::Bold);
+    WriteFile(BuildPath("screenshots/writing_systems_bold.png"), EncodePng(Draw()));
 
     const Font& sans = *Service<FontFamily>().Replacement(false).font;
     const auto layOut = [](const std::string& words) {
