@@ -3,8 +3,8 @@
 // Its mesh has four vertices for each character (code point) up to the last line shown, in the order of
 // `UiMesh::AddQuad`; those of spaces, line breaks, tags and the characters that shaping joins to the glyph of the first
 // (an emoji's skin tone, a syllable's vowel signs) enclose nothing. The few glyphs that shaping makes beyond one for a
-// character follow them all. Rich text knows <color=#RRGGBB>, <b>, and <quad size=N />, which keeps a square free for a picture and has
-// that square as the quad of its "<".
+// character follow them all. Rich text knows <color=#RRGGBB>, <b>, and <quad size=N />, which keeps a square free for a
+// picture and has that square as the quad of its "<".
 #pragma once
 
 #include <string>

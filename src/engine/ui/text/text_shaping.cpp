@@ -66,13 +66,15 @@ std::vector<Cluster> FindClusters(std::span<const PlacedCharacter> characters) {
     return clusters;
 }
 
-bool ShapeTogether(const Cluster& run, const Cluster& next, std::span<const PlacedCharacter> characters) {
+// `script` is the run's so far: digits, spaces and marks go with any.
+bool ShapeTogether(const Cluster& run, hb_script_t script, const Cluster& next,
+                   std::span<const PlacedCharacter> characters) {
     return next.face.font && next.face.font == run.face.font && next.face.boldness == run.face.boldness &&
            characters[next.begin].level == characters[run.begin].level &&
-           (!HasScript(next.script) || !HasScript(run.script) || next.script == run.script);
+           (!HasScript(next.script) || !HasScript(script) || next.script == script);
 }
 
-// The glyphs of the run `[begin, end)` of characters, shaped as one.
+// Gives the characters of one run their glyphs, shaped as one.
 void ShapeRun(std::span<PlacedCharacter> characters, std::span<const Cluster> run, float fontSize) {
     const size_t begin = run.front().begin;
     std::u32string codes;
@@ -120,7 +122,10 @@ void ShapeParagraph(std::span<PlacedCharacter> characters, float fontSize) {
     for (size_t first = 0; first < clusters.size();) {
         size_t end = first + 1;
         if (clusters[first].face.font) {
-            while (end < clusters.size() && ShapeTogether(clusters[first], clusters[end], characters)) ++end;
+            hb_script_t script = clusters[first].script;
+            for (; end < clusters.size() && ShapeTogether(clusters[first], script, clusters[end], characters); ++end) {
+                if (HasScript(clusters[end].script)) script = clusters[end].script;
+            }
             ShapeRun(characters, std::span(clusters).subspan(first, end - first), fontSize);
         }
         first = end;
