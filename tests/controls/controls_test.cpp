@@ -153,6 +153,12 @@ TEST_F(TextFieldTest, EditsAndCountsWholeCharacters) {
     press({EditKey::Home, EditKey::Right, EditKey::Delete, EditKey::End, EditKey::Left, EditKey::Backspace});
     EXPECT_EQ(field.GetText(), "e\u0301\u1112\u1161\u11AB");
 
+    // Arabic is read from the right: Left goes on to its next letter.
+    field.SetText("\u0633\u0644\u0627\u0645");
+    press({EditKey::Home, EditKey::Left, EditKey::Left, EditKey::Backspace, EditKey::End, EditKey::Right,
+           EditKey::Backspace});
+    EXPECT_EQ(field.GetText(), "\u0633\u0645");
+
     field.SetText("\U0001F468\u200D\U0001F469\u200D\U0001F467 1\uFE0F\u20E3\n\u0627\u0644\u0623\U0001F600");
     EXPECT_EQ(field.GetText(), "\U0001F468\u200D\U0001F469\u200D\U0001F467 1\uFE0F\u20E3\u0627");
 }

@@ -132,10 +132,10 @@ void TextField::Edit(EditKey key) {
             characters_.erase(caretIndex_, BoundAfter() - caretIndex_);
             break;
         case EditKey::Left:
-            caretIndex_ = BoundBefore();
-            break;
         case EditKey::Right:
-            caretIndex_ = BoundAfter();
+            // Where the characters stand now, after what this frame typed.
+            ShowText();
+            caretIndex_ = BoundToThe(key == EditKey::Left);
             break;
         case EditKey::Home:
             caretIndex_ = 0;
@@ -176,6 +176,15 @@ size_t TextField::BoundAfter() const {
     const std::vector<size_t> bounds = CharacterBounds(characters_);
     const auto after = std::ranges::upper_bound(bounds, caretIndex_);
     return after == bounds.end() ? characters_.size() : *after;
+}
+
+// Of the bounds next to the caret, the one that the screen shows on that side: in Arabic or Hebrew, the next.
+size_t TextField::BoundToThe(bool left) const {
+    const size_t before = BoundBefore();
+    const size_t after = BoundAfter();
+    if (!textComponent) return left ? before : after;
+    const bool beforeIsLeft = textComponent->CaretRect(before).x <= textComponent->CaretRect(after).x;
+    return left == beforeIsLeft ? before : after;
 }
 
 // The bound between characters whose caret lies nearest to `x`.

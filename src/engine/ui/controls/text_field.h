@@ -51,6 +51,7 @@ private:
     // The bounds of the characters next to the caret.
     size_t BoundBefore() const;
     size_t BoundAfter() const;
+    size_t BoundToThe(bool left) const;
     size_t GapNearestTo(float x) const;
     void Announce(const std::u32string& before);
     void ShowText();
