@@ -161,6 +161,8 @@ TEST_F(TextFieldTest, EditsAndCountsWholeCharacters) {
 
     field.SetText("\U0001F468\u200D\U0001F469\u200D\U0001F467 1\uFE0F\u20E3\n\u0627\u0644\u0623\U0001F600");
     EXPECT_EQ(field.GetText(), "\U0001F468\u200D\U0001F469\u200D\U0001F467 1\uFE0F\u20E3\u0627");
+    // Before the list of finished texts goes.
+    field.EndEdit();
 }
 
 TEST_F(TextFieldTest, KeepsTheBlinkingCaretInView) {
