@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include <hb.h>
 
@@ -55,12 +54,6 @@ void Font::Describe(Description<Font>& type) {
 
 unsigned Font::GlyphIndex(char32_t character) const {
     return FT_Get_Char_Index(face_->face, character);
-}
-
-float Font::Advance(unsigned glyph) const {
-    FT_Fixed advance = 0;
-    FT_Get_Advance(face_->face, glyph, FT_LOAD_NO_SCALE, &advance);
-    return static_cast<float>(advance) / face_->face->units_per_EM;
 }
 
 GlyphBitmap Font::Rasterise(unsigned glyph, float pixelsPerEm, float shift, float boldness) const {

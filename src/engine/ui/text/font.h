@@ -40,8 +40,6 @@ public:
 
     bool IsColored() const { return colored_; }
     unsigned GlyphIndex(char32_t character) const;  // 0 when it has none.
-    // In ems and unhinted, so that a text breaks at the same places on every screen.
-    float Advance(unsigned glyph) const;
     // `shift` moves it to the right by a fraction of a pixel, and `boldness` thickens its strokes by that many ems. A
     // colour glyph is scaled from the one size it has.
     GlyphBitmap Rasterise(unsigned glyph, float pixelsPerEm, float shift, float boldness = 0) const;

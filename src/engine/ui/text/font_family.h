@@ -13,7 +13,6 @@ namespace vantro {
 struct Glyph {
     const Font* font = nullptr;  // Null for a character that draws nothing.
     unsigned index = 0;
-    float advance = 0;   // In ems.
     float boldness = 0;  // In ems, for a face that has no bold of its own.
 
     bool IsEmoji() const { return font && font->IsColored(); }

@@ -100,7 +100,7 @@ void ShapeRun(std::span<PlacedCharacter> characters, std::span<const Cluster> ru
         for (size_t i = first; i <= last; ++i) {
             const ShapedGlyph& shaped = glyphs[i];
             if (shaped.advance > 0) width += shaped.advance + face.boldness;
-            const Glyph glyph{face.font, shaped.index, shaped.advance, face.boldness};
+            const Glyph glyph{face.font, shaped.index, face.boldness};
             const Vector2 offset = Vector2(pens[i] - left + shaped.offsetX, shaped.offsetY) * fontSize;
             if (!owner.glyph.font) {
                 owner.glyph = glyph;
