@@ -107,16 +107,6 @@ protected:
         SetFault({});
     }
 
-    // The digest of each file, and each folder as its path and "/".
-    static Files FilesAndFolders(const std::string& folder) {
-        Files all;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            const std::string path = std::filesystem::relative(entry.path(), folder);
-            all[entry.is_directory() ? path + "/" : path] = entry.is_directory() ? "" : Md5Hex(ReadFile(entry.path()));
-        }
-        return all;
-    }
-
     // The published zip with one file more, which the list names too, and a side file that agrees.
     Fault OneFileMore(std::string name, const std::string& zip, const std::string& path) const {
         const ZipReader published(tree + "/" + root + zip);

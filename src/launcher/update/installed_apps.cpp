@@ -40,6 +40,9 @@ void RemoveAllButThePlayers(const fs::path& path) {
     if (fs::is_empty(path)) RemoveEmptyFolder(path);
 }
 
+// Each file is written to its path and this first: a write cut short leaves that.
+constexpr char partEnding[] = ".part";
+
 // "a//b" and "a/./b" are "a/b".
 std::string Plain(const std::string& relativePath) {
     return fs::path(relativePath).lexically_normal().generic_string();
@@ -67,7 +70,8 @@ void NoteWhatIsMadeFor(const std::string& name, std::set<std::string>& temporari
     if (!LandsInside(writable, name)) return;
     if (!name.ends_with('/')) {
         try {
-            temporaries.insert(TemporaryOf(PlaceOf(name)));
+            const std::string temporary = TemporaryOf(PlaceOf(name));
+            temporaries.insert({temporary, temporary + partEnding});
         } catch (const Error&) {  // No install writes there.
             return;
         }
