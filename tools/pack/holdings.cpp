@@ -19,10 +19,11 @@ namespace fs = std::filesystem;
 
 constexpr char resourcesPrefix[] = "resources/";
 constexpr const char* pictureEndings[] = {".png", ".jpg"};
-// The lists whose slimes and decorations get an icon drawn into the package.
-constexpr const char* listsWithIcons[] = {"glimvatraw/Configs/SlimeListConfig.json",
-                                          "glimvatraw/Configs/DecorationListConfig.json"};
+constexpr char slimeList[] = "glimvatraw/Configs/SlimeListConfig.json";
 constexpr char decorationList[] = "glimvatraw/Configs/DecorationListConfig.json";
+// Their slimes and decorations get an icon drawn into the package.
+constexpr const char* listsWithIcons[] = {slimeList, decorationList};
+constexpr char recordFolder[] = "SlimeDatas";
 constexpr const char* textureKeys[] = {"mainTx", "normalTx", "detailAlbedoTx", "metallicTx"};
 
 bool IsPicture(const fs::path& path) {
@@ -127,7 +128,7 @@ void RequireHeld(const FileSet& published, const Holdings& held, int version) {
     };
     for (const auto& [path, bytes] : published) {
         const fs::path file(path);
-        if (file.parent_path().filename() != "SlimeDatas" || file.extension() != ".json") continue;
+        if (file.parent_path().filename() != recordFolder || file.extension() != ".json") continue;
         needTextures(fmt::format("the slime \"{}\"", file.stem().native()), ReadObject(bytes));
     }
     for (const char* list : listsWithIcons) {
