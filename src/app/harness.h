@@ -30,7 +30,7 @@ public:
     // Seen by the next frame.
     void Touch(int id, TouchReport::Action action, Vector2 point);
     void Accelerate(const Vector3& acceleration);
-    void OpenLink(std::string url) { app_.OpenLink(std::move(url)); }
+    bool OpenLink(std::string url) { return app_.OpenLink(std::move(url)); }
 
     // In the Lua host, which is started if none is running. Returns what the code returns.
     Values RunLua(std::string_view code);

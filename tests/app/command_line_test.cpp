@@ -35,6 +35,9 @@ protected:
 };
 
 TEST_F(CommandLineTest, ABadOptionGetsOneClearLine) {
+    WriteTextFile(home / "long.txt", "https://gifts.example/slime?x=" + std::string(1 << 20, 'x'));
+    WriteTextFile(home / "word.txt", "slime\n");
+    WriteTextFile(home / "link.txt", "https://gifts.example/slime\n");
     const std::pair<Words, const char*> cases[] = {
         {{"--colour"}, "--colour (see --help)"},
         {{"--seed"}, "--seed: 1 required N missing (see --help)"},
@@ -45,6 +48,10 @@ TEST_F(CommandLineTest, ABadOptionGetsOneClearLine) {
         {{"--size", "90000x90000"}, "--size"},
         {{"--object-store", "two\nlines"}, "must be a web address"},
         {{"stray"}, "LINK \"stray\""},
+        {{"--link-file", home / "missing.txt"}, "No such file or directory"},
+        {{"--link-file", home / "long.txt"}, "the link is longer than 1048576 bytes"},
+        {{"--link-file", home / "word.txt"}, "must be a web address"},
+        {{"--link-file", home / "link.txt", "https://gifts.example/"}, "--link-file excludes LINK"},
         {{"--package", home / "missing"}, "no packaged folder"},
         {{"--data-dir", "/dev/null/slime"}, "/dev/null/slime"},
         {{"--scene", "attic"}, "no scene \"attic\""},
