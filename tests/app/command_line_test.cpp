@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "app/data_folder_lock.h"
 #include "engine/io/files.h"
 #include "support/engine_test.h"
@@ -78,6 +80,17 @@ TEST_F(CommandLineTest, OneRunAtATimeHasTheDataFolder) {
     }
     Process drive(command);
     EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
+}
+
+// Tests of the project's own take a disk that fails in their place; this is the real thing, where rights count.
+TEST_F(CommandLineTest, AFolderThatCannotBeWrittenIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "The superuser may write a folder without the right to";
+    CreateFolder(home / "slime/files");
+    std::filesystem::permissions(home / "slime/files", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    ExpectRefusal(Command("slime-drive", {}), "The toy's folder " + home / "slime/files" + " cannot be written");
+    std::filesystem::permissions(home / "slime/files", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 TEST_F(CommandLineTest, ASceneFindsTheContentUnpackedInTheUsersFolder) {

@@ -20,6 +20,19 @@ std::string LongLink() {
     return link + "&x=" + std::string(200 * 1024, 'x');
 }
 
+TEST_F(DataFolderTest, ALinkFileOpensItsGiftAtStart) {
+    WriteTextFile(dataFolder / "link.txt", LongLink() + "\r\n");
+    const std::string requests = R"({"op": "step", "frames": 30, "draw": false})"
+                                 "\n"
+                                 R"({"op": "locate", "object": "OpenGiftButton"})"
+                                 "\n";
+    Process drive({BuildPath("bin/slime-drive"), "--data-dir", dataFolder.Path(), "--scene", "home", "--link-file",
+                   dataFolder / "link.txt"},
+                  requests);
+    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
+    EXPECT_THAT(drive.Output(), HasSubstr(R"({"ok":true,"value":[)"));
+}
+
 TEST_F(DataFolderTest, ASecondStartWithALinkHandsItToTheRunningToy) {
     Open("home");
     StepSeconds(1);
