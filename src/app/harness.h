@@ -35,7 +35,7 @@ public:
     void Type(std::string_view text);
     // Pressed and released.
     void Press(EditKey key);
-    void OpenLink(std::string url) { app_.OpenLink(std::move(url)); }
+    bool OpenLink(std::string url) { return app_.OpenLink(std::move(url)); }
 
     // In the Lua host, which is started if none is running. Returns what the code returns.
     Values RunLua(std::string_view code);

@@ -24,6 +24,7 @@ Files ReadFolder(const std::string& folder) {
 Files FilesAndFolders(const std::string& folder) {
     Files all;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_socket()) continue;  // The running toy's, by which it takes links: it holds nothing.
         const std::string path = fs::relative(entry.path(), folder);
         all[entry.is_directory() ? path + "/" : path] = entry.is_directory() ? "" : Md5Hex(ReadFile(entry.path()));
     }

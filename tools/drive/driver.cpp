@@ -140,7 +140,7 @@ Json Driver::Screenshot(const Request& request) {
 }
 
 Json Driver::OpenLink(const Request& request) {
-    harness_.OpenLink(request.Text("url"));
+    if (!harness_.OpenLink(request.Text("url"))) throw Error("The link was turned away: too many are waiting");
     return nullptr;
 }
 

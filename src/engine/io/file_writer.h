@@ -4,12 +4,16 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/base/bytes.h"
 
 namespace vantro {
 
 class Disk;
+
+// What the temporary's name adds to the file's. One that stays was cut short, and is of no use to anyone.
+inline constexpr std::string_view temporarySuffix = ".part";
 
 class FileWriter {
 public:

@@ -124,6 +124,7 @@ Task AppUpdateAndDownloader::RunUnpacking() {
         Report(OnComplete, app);
     } catch (const std::exception& error) {
         LogError(error.what());
+        unpackingProblem_ = WriteProblemOf(error);
         Report(OnFail, app);
     }
 }
