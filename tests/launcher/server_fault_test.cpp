@@ -192,6 +192,9 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
         OneFileMore("the main app's list", "zooraw.zip", "mainapp.txt"),
         OneFileMore("another sub-app's bundle", "zoo.zip", "park/park"),
         OneFileMore("a file where the list wants a folder", "zoo.zip", "zoo/zoo/inner.json"),
+        OneFileMore("the player's preferences", "zooraw.zip", "preferences.json"),
+        OneFileMore("the player's list of slimes", "zoo.zip", "glimvatraw/Configs/SlimeListConfig_User.json"),
+        OneFileMore("a slime of the player's", "zoo.zip", "glimvatraw/SlimeDatas/__user_1$2-1-0$u$0@eA==.json"),
         {"no list", {{"zoo.txt", notFound}}},
         {"a hostile list", {{"zoo.txt", Append("../evil|0\n")}}}};
     std::ranges::copy(TransferFaults("zooraw.zip"), back_inserter(faults));
@@ -204,10 +207,14 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
 
     SetFault({"", {{"zooraw.zip.txt", notFound}}});
     EXPECT_EQ(Run(install), "complete zoo");
-    const Spoil claim = Append(fmt::format("lua/lua.vantro3d|{}\n", Md5Hex(AsBytes("evil"))));
-    ExpectEachToFail(
-        {{"an update that claims the main app's script", {{"zoo.txt", claim}, {"lua/lua.vantro3d", Body("evil")}}}},
-        "updater:UpdateGame('zoo', 1)", "fail zoo, complete zoo");
+    const auto claim = [](const std::string& path) {
+        return Append(fmt::format("{}|{}\n", path, Md5Hex(AsBytes("evil"))));
+    };
+    ExpectEachToFail({{"an update that claims the main app's script",
+                       {{"zoo.txt", claim("lua/lua.vantro3d")}, {"lua/lua.vantro3d", Body("evil")}}},
+                      {"an update that claims the player's preferences",
+                       {{"zoo.txt", claim("preferences.json")}, {"preferences.json", Body("evil")}}}},
+                     "updater:UpdateGame('zoo', 1)", "fail zoo, complete zoo");
     WriteZoo(2, "new");
     WriteContent("apps/zoo/lua/Zoo/Gate.lua", "return 'shut'");
     Publish();

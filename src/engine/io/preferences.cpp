@@ -34,7 +34,7 @@ void Preferences::Describe(Description<Preferences>& type) {
     type.StaticMethod("Save", [] { Store().Save(); });
 }
 
-Preferences::Preferences() : path_(Service<Folders>().writable + "/preferences.json") {
+Preferences::Preferences() : path_(Service<Folders>().writable + "/" + fileName) {
     try {
         if (FileExists(path_)) Load();
     } catch (const std::exception& error) {

@@ -14,6 +14,9 @@ namespace vantro {
 
 class Preferences {
 public:
+    // In the writable folder.
+    static constexpr char fileName[] = "preferences.json";
+
     Preferences();
 
     static void Describe(Description<Preferences>& type);

@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
+#include "engine/io/preferences.h"
 #include "engine/io/zip.h"
 #include "launcher/update/file_list.h"
 #include "launcher/update/staged_files.h"
@@ -27,7 +28,8 @@ bool IsAppName(const std::string& app) {
 }
 
 bool IsThePlayers(const fs::path& file) {
-    return file.filename().native().starts_with(userSlimePrefix) || file == GetPersistentDataPathUserJson();
+    return file.filename().native().starts_with(userSlimePrefix) || file == GetPersistentDataPathUserJson() ||
+           file == fs::path(Service<Folders>().writable) / Preferences::fileName;
 }
 
 // A link is removed, not followed.
@@ -96,6 +98,9 @@ void RequireOwnFiles(const std::string& app, const std::vector<ListedFile>& list
     const std::set<std::string> others = FilesOfAppsBut(app);
     for (const ListedFile& file : listed) {
         if (others.contains(Plain(file.path))) throw Error("\"{}\" of \"{}\" belongs to another app", file.path, app);
+        if (IsThePlayers(Service<Folders>().writable / fs::path(Plain(file.path)))) {
+            throw Error("\"{}\" of \"{}\" is the player's", file.path, app);
+        }
     }
 }
 

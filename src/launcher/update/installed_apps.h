@@ -18,8 +18,8 @@ void RequireAppName(const std::string& app);
 bool IsAppIsInstalled(const std::string& app);
 
 // Raises an `Error` when a sub-app's list names a file that belongs to another app in the writable folder: one that the
-// main app's list or another installed app's list names, or such a list itself. Apps must not replace each other's
-// files.
+// main app's list or another installed app's list names, or such a list itself; or one of the player's: a slime, the
+// list of them or the preferences. Apps must not replace each other's files, nor the player's.
 void RequireOwnFiles(const std::string& app, const std::vector<ListedFile>& listed);
 
 // Takes away what an install that failed, or was cut short, may have left: its zips, the temporaries of what they hold
