@@ -87,8 +87,9 @@ std::string LinkOfLength(size_t length) {
 
 class GiftTest : public GamesTest {
 protected:
-    // Taps the box, if the link gets that far.
+    // Taps the box, if the link gets that far. A link waits for the notice of one that failed.
     void Receive(const std::string& link) {
+        StepUntil([&] { return !IsShown("GiftErrorNotice"); });
         app->OpenLink(link);
         Step(2);
         if (IsShown("OpenGiftButton")) Tap("OpenGiftButton");
@@ -334,6 +335,22 @@ TEST_F(GiftTest, LinksThatComeTogetherAreOfferedInTurn) {
     Settle();
     EXPECT_TRUE(IsShown("MakeButton"));
     EXPECT_THAT(TakeEvents(), ElementsAre("GiftRecieve {}"));
+
+    // A gift that fails is told of before the next is offered.
+    app->OpenLink(Link("&cb=pink!"));
+    app->OpenLink(Link("&cr=pink!"));
+    app->OpenLink(LinkWithUuid("fourth", "&cb=0000FF"));
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown("GiftErrorNotice"));
+    EXPECT_FALSE(IsShown("OpenGiftButton"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("GiftRecieveError {error: Unable to parse cb: pink!}"));
+    StepSeconds(4.5);
+    EXPECT_THAT(TakeEvents(), ElementsAre("GiftRecieveError {error: Unable to parse cr: pink!}"));
+    StepUntil([&] { return IsShown("OpenGiftButton"); });
+    EXPECT_FALSE(IsShown("GiftErrorNotice"));
+    EXPECT_EQ(boxColor(), blue);
+    Press("CloseGiftButton");
+    Settle();
 
     // Each may be a MiB long: the queue has an end, and says so.
     int taken = 0;

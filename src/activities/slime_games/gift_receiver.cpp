@@ -55,6 +55,8 @@ GiftReceiver* GiftReceiver::Ready() {
     auto* receiver = slimer->GetGameObject().GetComponent<GiftReceiver>();
     // A gift on screen, wrapped or opened, is done with first.
     if (!receiver || receiver->isActive_ || receiver->import_.IsRunning()) return nullptr;
+    // So is the notice of one that failed, which the next would hide before it could be read.
+    if (receiver->ErrorNotice && receiver->ErrorNotice->IsActiveInHierarchy()) return nullptr;
     return receiver->MakePanel && receiver->MakePanel->IsActiveSelf() ? nullptr : receiver;
 }
 
