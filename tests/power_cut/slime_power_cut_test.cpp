@@ -36,18 +36,17 @@ protected:
         first = Slime().SlimeName();
     }
 
-    // Checks each state with a fresh engine on it; `changed` are the slimes whose files the action wrote or deleted.
-    size_t CheckEveryState(StateCheck& check, const std::vector<std::string>& changed) {
+    using ProblemsOfAState = std::function<std::vector<std::string>()>;
+
+    // Checks each state with a fresh engine on it.
+    void CheckEveryState(StateCheck& check, const ProblemsOfAState& problems) {
         app.reset();
-        return check.Check([this] { EngineTest::Restart(); }, [&] { return Problems(check, changed); });
+        check.Check([this] { EngineTest::Restart(); }, problems);
     }
 
-    // The number of states goes with the test's result.
-    size_t ExpectWholeInEachState(StateCheck& check, const std::vector<std::string>& changed) {
-        const size_t states = CheckEveryState(check, changed);
-        EXPECT_EQ(check.FirstProblems(), "");
-        RecordProperty("states", static_cast<int>(states));
-        return states;
+    void ExpectWholeInEachState(StateCheck& check, const ProblemsOfAState& problems, size_t atLeast) {
+        app.reset();
+        check.ExpectWholeInEachState([this] { EngineTest::Restart(); }, problems, atLeast);
     }
 
     // The list must parse and name only slimes whose record and icon are whole, and keep every slime it named.
@@ -101,11 +100,6 @@ protected:
         WriteTextFile(dataFolder / afterReset, "");
     }
 
-    size_t CheckEveryStateOfTheReset(StateCheck& check, const std::vector<std::string>& slimes) {
-        app.reset();
-        return check.Check([this] { EngineTest::Restart(); }, [&] { return ResetProblems(check, slimes); });
-    }
-
     // Besides what is wrong in any state: the main app's list names only files that hold what it says, each file is as
     // it was or gone, and the preferences are kept whole or reset whole. Once what was written after the reset is
     // there, all of the reset is too.
@@ -138,7 +132,7 @@ TEST_F(SlimePowerCutTest, SavingASlimeKeepsItWholeOrLeavesItOut) {
     SaveAsNewSlime(Slime(), "second");
     const std::string second = Slime().SlimeName();
 
-    EXPECT_GT(ExpectWholeInEachState(check, {second}), 10);
+    ExpectWholeInEachState(check, [&] { return Problems(check, {second}); }, 10);
     EXPECT_NE(check.After(RecordPath(second)), nullptr);
 }
 
@@ -148,7 +142,7 @@ TEST_F(SlimePowerCutTest, DeletingASlimeNeverLeavesTheListNamingItsMissingFiles)
     StateCheck check(dataFolder.Path());
     DeleteUserSlime(second);
 
-    EXPECT_GT(ExpectWholeInEachState(check, {second.elementName}), 5);
+    ExpectWholeInEachState(check, [&] { return Problems(check, {second.elementName}); }, 5);
     EXPECT_EQ(check.After(RecordPath(second.elementName)), nullptr);
 }
 
@@ -156,7 +150,7 @@ TEST_F(SlimePowerCutTest, AKeptGiftIsWholeOrNotKeptAtAll) {
     StateCheck check(dataFolder.Path());
     const std::string received = ReceiveGift();
 
-    EXPECT_GT(ExpectWholeInEachState(check, {received}), 10);
+    ExpectWholeInEachState(check, [&] { return Problems(check, {received}); }, 10);
     EXPECT_NE(check.After(RecordPath(received)), nullptr);
 }
 
@@ -167,7 +161,7 @@ TEST_F(SlimePowerCutTest, WithoutFolderFlushesASaveCanLoseTheSlime) {
     SaveAsNewSlime(Slime(), "second");
     const std::string second = Slime().SlimeName();
 
-    CheckEveryState(check, {second});
+    CheckEveryState(check, [&] { return Problems(check, {second}); });
     EXPECT_GT(check.StatesWithProblems(), 0);
     EXPECT_THAT(check.FirstProblems(), HasSubstr("The list names the missing"));
 }
@@ -177,10 +171,7 @@ TEST_F(SlimePowerCutTest, AResetCutShortLeavesLessButNeverAListNamingWhatIsGone)
     StateCheck check(dataFolder.Path());
     ResetAndWriteOn();
 
-    const size_t states = CheckEveryStateOfTheReset(check, slimes);
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 10);
+    ExpectWholeInEachState(check, [&] { return ResetProblems(check, slimes); }, 10);
     EXPECT_EQ(check.After(listPath), nullptr);
 }
 
@@ -192,7 +183,7 @@ TEST_F(SlimePowerCutTest, WithoutFolderFlushesAResetCanLeaveAListNamingWhatIsGon
     check.stopAtFirstProblem = true;
     ResetAndWriteOn();
 
-    CheckEveryStateOfTheReset(check, slimes);
+    CheckEveryState(check, [&] { return ResetProblems(check, slimes); });
     EXPECT_THAT(check.FirstProblems(), HasSubstr("list names"));
 }
 
@@ -205,9 +196,9 @@ TEST_F(PreferencesPowerCutTest, AChangeOfPreferencesIsOldOrNewAndKeepsTheOthers)
     Service<Preferences>().SetInt("MiniVersion", 2);
     Service<Preferences>().SetString("slimeName", "second");
 
-    const size_t states =
-        check.Check([this] { Restart(); },
-                    [&] {
+    check.ExpectWholeInEachState(
+        [this] { Restart(); },
+        [&] {
                         std::vector<std::string> problems;
                         const Preferences& preferences = Service<Preferences>();
                         const std::string name = preferences.GetString("slimeName", "reset");
@@ -221,10 +212,8 @@ TEST_F(PreferencesPowerCutTest, AChangeOfPreferencesIsOldOrNewAndKeepsTheOthers)
                             problems.emplace_back("The preferences were damaged");
                         }
                         return problems;
-                    });
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 5);
+                    },
+        5);
 }
 
 }  // namespace

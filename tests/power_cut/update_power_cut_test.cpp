@@ -28,17 +28,14 @@ protected:
         options.contentServer = nginx_.emplace(tree).Url();
     }
 
-    size_t CheckEveryState(StateCheck& check) {
+    void CheckEveryState(StateCheck& check) {
         app.reset();
-        return check.Check([this] { EngineTest::Restart(); }, [&] { return Problems(check); });
+        check.Check([this] { EngineTest::Restart(); }, [&] { return Problems(check); });
     }
 
-    // The number of states goes with the test's result.
-    size_t ExpectWholeInEachState(StateCheck& check) {
-        const size_t states = CheckEveryState(check);
-        EXPECT_EQ(check.FirstProblems(), "");
-        RecordProperty("states", static_cast<int>(states));
-        return states;
+    void ExpectWholeInEachState(StateCheck& check, size_t atLeast) {
+        app.reset();
+        check.ExpectWholeInEachState([this] { EngineTest::Restart(); }, [&] { return Problems(check); }, atLeast);
     }
 
     // What the next launch would find, once it has finished the moves that were cut short.
@@ -91,7 +88,7 @@ protected:
 TEST_F(UpdatePowerCutTest, AFirstRunIsUnpackedWhollyOrNotAtAll) {
     StateCheck check(dataFolder.Path());
     Launch();
-    EXPECT_GT(ExpectWholeInEachState(check), 50);
+    ExpectWholeInEachState(check, 50);
     EXPECT_NE(check.After("files/mainapp.txt"), nullptr);
 }
 
@@ -102,7 +99,7 @@ TEST_F(UpdatePowerCutTest, AnUpdateIsWhollyOldOrWhollyNew) {
     StateCheck check(dataFolder.Path());
     Launch();
     EXPECT_EQ(RunningEdition(), "script new, record new");
-    EXPECT_GT(ExpectWholeInEachState(check), 10);
+    ExpectWholeInEachState(check, 10);
 }
 
 TEST_F(UpdatePowerCutTest, ASubAppInstallIsWholeOrAbsent) {
@@ -111,7 +108,7 @@ TEST_F(UpdatePowerCutTest, ASubAppInstallIsWholeOrAbsent) {
     Launch();
     StateCheck check(dataFolder.Path());
     EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 0)"), "complete zoo");
-    EXPECT_GT(ExpectWholeInEachState(check), 10);
+    ExpectWholeInEachState(check, 10);
     EXPECT_NE(check.After("files/zoo.txt"), nullptr);
 }
 
@@ -119,7 +116,7 @@ TEST_F(UpdatePowerCutTest, ASubAppUpdateIsWhollyOldOrWhollyNew) {
     InstallZooAndPublishAnother();
     StateCheck check(dataFolder.Path());
     EXPECT_EQ(UpdateZoo(), "complete zoo");
-    EXPECT_GT(ExpectWholeInEachState(check), 5);
+    ExpectWholeInEachState(check, 5);
     EXPECT_NE(*check.After("files/zoo.txt"), *check.Before("files/zoo.txt"));
 }
 
@@ -127,7 +124,7 @@ TEST_F(UpdatePowerCutTest, ASubAppRemovalLeavesItWholeOrGone) {
     InstallZoo();
     StateCheck check(dataFolder.Path());
     RunLua("updater:DeleteApp('zoo')");
-    EXPECT_GT(ExpectWholeInEachState(check), 5);
+    ExpectWholeInEachState(check, 5);
     EXPECT_EQ(check.After("files/zoo.txt"), nullptr);
 }
 
