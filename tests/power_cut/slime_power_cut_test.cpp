@@ -30,8 +30,9 @@ std::string IconPath(const std::string& name) {
 
 class SlimePowerCutTest : public HomeTest {
 protected:
-    SlimePowerCutTest() {
+    explicit SlimePowerCutTest(bool savesFirst = true) {
         Open("home");
+        if (!savesFirst) return;
         SaveAsNewSlime(Slime(), "first");
         first = Slime().SlimeName();
     }
@@ -69,9 +70,9 @@ protected:
                 problems.push_back("The record of " + entry.elementName + " cannot be read");
             }
         }
-        for (const std::string& name : {first}) {
-            const bool touched = std::ranges::find(changed, name) != changed.end();
-            if (!touched && !listed.contains(name)) problems.push_back(name + " has vanished from the list");
+        const bool touched = std::ranges::find(changed, first) != changed.end();
+        if (!first.empty() && !touched && !listed.contains(first)) {
+            problems.push_back(first + " has vanished from the list");
         }
         return problems;
     }
@@ -134,6 +135,22 @@ TEST_F(SlimePowerCutTest, SavingASlimeKeepsItWholeOrLeavesItOut) {
 
     ExpectWholeInEachState(check, [&] { return Problems(check, {second}); }, 10);
     EXPECT_NE(check.After(RecordPath(second)), nullptr);
+}
+
+// The first save of a fresh install also makes the folders of icons and records.
+class FreshInstallPowerCutTest : public SlimePowerCutTest {
+protected:
+    FreshInstallPowerCutTest() : SlimePowerCutTest(false) {}
+};
+
+TEST_F(FreshInstallPowerCutTest, TheFirstSlimeIsWholeOrLeftOut) {
+    ASSERT_FALSE(FolderExists(dataFolder / "files/Icons"));
+    StateCheck check(dataFolder.Path());
+    SaveAsNewSlime(Slime(), "first");
+    const std::string saved = Slime().SlimeName();
+
+    ExpectWholeInEachState(check, [&] { return Problems(check, {saved}); }, 10);
+    EXPECT_NE(check.After(IconPath(saved)), nullptr);
 }
 
 TEST_F(SlimePowerCutTest, DeletingASlimeNeverLeavesTheListNamingItsMissingFiles) {

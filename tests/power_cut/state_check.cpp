@@ -18,15 +18,18 @@ constexpr size_t statesReported = 3;
 // Enough to find what the listed states miss in a few seconds a test; scripts/soak walks further.
 constexpr size_t walkedStates = 100;
 
-size_t WalkedStates() {
-    const char* steps = std::getenv("POWER_CUT_WALK");
-    return steps ? ParseNumber<size_t>(steps).value_or(walkedStates) : walkedStates;
+template <class T>
+T Setting(const char* name, T fallback) {
+    const char* text = std::getenv(name);
+    return text ? ParseNumber<T>(text).value_or(fallback) : fallback;
 }
 
 }  // namespace
 
 StateCheck::StateCheck(const std::string& folder)
-    : walk{.steps = WalkedStates()}, folder_(folder), disk_(std::in_place, folder) {}
+    : walk{Setting<size_t>("POWER_CUT_WALK", walkedStates), Setting<uint64_t>("POWER_CUT_SEED", 1)},
+      folder_(folder),
+      disk_(std::in_place, folder) {}
 
 PowerCutStates StateCheck::Check(const std::function<void()>& open,
                                  const std::function<std::vector<std::string>()>& problems) {

@@ -34,8 +34,13 @@ protected:
     }
 
     void ExpectWholeInEachState(StateCheck& check, size_t atLeast) {
+        ExpectWholeInEachState(check, [&] { return Problems(check); }, atLeast);
+    }
+
+    void ExpectWholeInEachState(StateCheck& check, const std::function<std::vector<std::string>()>& problems,
+                                size_t atLeast) {
         app.reset();
-        check.ExpectWholeInEachState([this] { EngineTest::Restart(); }, [&] { return Problems(check); }, atLeast);
+        check.ExpectWholeInEachState([this] { EngineTest::Restart(); }, problems, atLeast);
     }
 
     // What the next launch would find, once it has finished the moves that were cut short.
@@ -126,6 +131,28 @@ TEST_F(UpdatePowerCutTest, ASubAppRemovalLeavesItWholeOrGone) {
     RunLua("updater:DeleteApp('zoo')");
     ExpectWholeInEachState(check, 5);
     EXPECT_EQ(check.After("files/zoo.txt"), nullptr);
+}
+
+// A file that a script downloads is moved into place whole, and is there for good before anything written after it.
+TEST_F(UpdatePowerCutTest, ASingleDownloadIsWholeOrAsItWas) {
+    constexpr char downloaded[] = "files/mine/pen", afterwards[] = "files/written after downloading";
+    InstallZooAndPublishAnother();
+    WriteTextFile(dataFolder / downloaded, "old");
+    StateCheck check(dataFolder.Path());
+    RunLua(R"(
+        downloaded = false
+        AppUpdateAndDownloader.Instance:DownloadAFile("zoo", "zooraw/pen 0.txt", "mine/pen", nil,
+                                                      function() downloaded = true end))");
+    Await([] { return Eval<bool>("downloaded"); });
+    WriteTextFile(dataFolder / afterwards, "");
+    ExpectWholeInEachState(check, [&] {
+        std::vector<std::string> problems = Problems(check);
+        if (const std::optional<std::string> problem = check.OldOrNew(downloaded)) problems.push_back(*problem);
+        if (FileExists(dataFolder / afterwards) && ReadTextFile(dataFolder / downloaded) != "second") {
+            problems.emplace_back("The download is undone after what followed it");
+        }
+        return problems;
+    }, 5);
 }
 
 // The moves of an update that are not followed by a flush of their folder may be undone after the journal is gone.
