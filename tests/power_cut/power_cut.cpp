@@ -385,10 +385,10 @@ private:
     // From where the writes since the flush touched the file: all of it if one of them emptied it first.
     size_t TouchedFrom(int node, size_t flushed, size_t made) {
         const std::vector<Write>& writes = nodes_[node].writes;
-        const bool truncated = std::any_of(writes.begin() + static_cast<ptrdiff_t>(flushed),
-                                           writes.begin() + static_cast<ptrdiff_t>(made),
-                                           [](const Write& write) { return write.truncates; });
-        return truncated ? 0 : BytesAfter(node, flushed).size();
+        for (size_t i = flushed; i < made; ++i) {
+            if (writes[i].truncates) return 0;
+        }
+        return BytesAfter(node, flushed).size();
     }
 
     size_t TouchedBlocks(int node, size_t at) {
@@ -417,17 +417,13 @@ private:
     // Each block that the writes touched as the cut says, the rest as it was.
     static Bytes Mixed(const Bytes& old, const Bytes& written, size_t touchedFrom, const DataCut& data) {
         Bytes bytes(data.newLength ? written.size() : old.size());
+        // Past its end a file reads as zeros, and a new one that is shorter shows what was there before.
         const auto at = [](const Bytes& from, size_t i) { return i < from.size() ? from[i] : uint8_t{0}; };
         for (size_t i = 0; i < bytes.size(); ++i) {
-            if (i < touchedFrom) {
-                bytes[i] = old[i];
-                continue;
-            }
-            switch (data.Of(i / powerCutBlockSize - touchedFrom / powerCutBlockSize)) {
-                case Block::Old: bytes[i] = at(old, i); break;
-                case Block::New: bytes[i] = i < written.size() ? written[i] : at(old, i); break;
-                case Block::Zero: bytes[i] = 0; break;
-            }
+            const Block block =
+                i < touchedFrom ? Block::Old : data.Of(i / powerCutBlockSize - touchedFrom / powerCutBlockSize);
+            if (block == Block::Old) bytes[i] = at(old, i);
+            if (block == Block::New) bytes[i] = i < written.size() ? written[i] : at(old, i);
         }
         return bytes;
     }

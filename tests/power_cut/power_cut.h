@@ -34,7 +34,7 @@ struct FileChange {
 constexpr size_t powerCutBlockSize = 4096;
 
 struct PowerCutWalk {
-    size_t steps = 0;  // States picked at random, beside the listed ones.
+    size_t steps = 0;  // Cuts picked at random, beside the listed ones.
     uint64_t seed = 1;
 };
 

@@ -23,8 +23,8 @@ std::shared_ptr<const Bytes> Holding(std::string_view text) {
 }
 
 // What a file holds in each state, "-" where there is none.
-std::set<std::string> ContentsOf(const std::string& path, const FolderState& before,
-                                 const std::vector<FileChange>& log, PowerCutWalk walk = {}) {
+std::set<std::string> ContentsOf(const std::string& path, const FolderState& before, const std::vector<FileChange>& log,
+                                 PowerCutWalk walk = {}) {
     std::set<std::string> contents;
     const auto look = [&](const FolderState& state) {
         const Bytes* file = state.Find(path);
@@ -42,11 +42,12 @@ std::set<std::string> ContentsOfA(const FolderState& before, const std::vector<F
 std::set<std::string> NamesIn(const FolderState& before, const std::vector<FileChange>& log,
                               const std::vector<std::string>& files, PowerCutWalk walk) {
     std::set<std::string> found;
-    ForEachPowerCutState(before, log, [&](const FolderState& state) {
+    const auto look = [&](const FolderState& state) {
         std::string names;
         for (const std::string& file : files) names += state.Find(file) ? file.back() : '-';
         found.insert(names);
-    }, walk);
+    };
+    ForEachPowerCutState(before, log, look, walk);
     return found;
 }
 
@@ -154,9 +155,10 @@ TEST(PowerCutRulesTest, ARemovedFolderIsGoneForGoodOnlyOnceItsNamesAreFlushed) {
             log.push_back(change);
         }
         size_t found = 0;
-        ForEachPowerCutState(before, log, [&](const FolderState& state) {
+        const auto look = [&](const FolderState& state) {
             found += state.Find("e/done") && state.Find("d/x/a") && state.folders.contains("d/x");
-        }, {.steps = 100});
+        };
+        ForEachPowerCutState(before, log, look, {.steps = 100});
         return found;
     };
     EXPECT_GT(outlived(false), 0);

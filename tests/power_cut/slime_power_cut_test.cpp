@@ -50,6 +50,12 @@ protected:
         check.ExpectWholeInEachState([this] { EngineTest::Restart(); }, problems, atLeast);
     }
 
+    // `changed` are the slimes whose files the action wrote or deleted.
+    void ExpectWholeInEachState(StateCheck& check, const std::vector<std::string>& changed, size_t atLeast) {
+        ExpectWholeInEachState(
+            check, [&] { return Problems(check, changed); }, atLeast);
+    }
+
     // The list must parse and name only slimes whose record and icon are whole, and keep every slime it named.
     std::vector<std::string> Problems(const StateCheck& check, const std::vector<std::string>& changed) {
         std::vector<std::string> problems;
@@ -133,7 +139,7 @@ TEST_F(SlimePowerCutTest, SavingASlimeKeepsItWholeOrLeavesItOut) {
     SaveAsNewSlime(Slime(), "second");
     const std::string second = Slime().SlimeName();
 
-    ExpectWholeInEachState(check, [&] { return Problems(check, {second}); }, 10);
+    ExpectWholeInEachState(check, {second}, 10);
     EXPECT_NE(check.After(RecordPath(second)), nullptr);
 }
 
@@ -149,7 +155,7 @@ TEST_F(FreshInstallPowerCutTest, TheFirstSlimeIsWholeOrLeftOut) {
     SaveAsNewSlime(Slime(), "first");
     const std::string saved = Slime().SlimeName();
 
-    ExpectWholeInEachState(check, [&] { return Problems(check, {saved}); }, 10);
+    ExpectWholeInEachState(check, {saved}, 10);
     EXPECT_NE(check.After(IconPath(saved)), nullptr);
 }
 
@@ -159,7 +165,7 @@ TEST_F(SlimePowerCutTest, DeletingASlimeNeverLeavesTheListNamingItsMissingFiles)
     StateCheck check(dataFolder.Path());
     DeleteUserSlime(second);
 
-    ExpectWholeInEachState(check, [&] { return Problems(check, {second.elementName}); }, 5);
+    ExpectWholeInEachState(check, {second.elementName}, 5);
     EXPECT_EQ(check.After(RecordPath(second.elementName)), nullptr);
 }
 
@@ -167,7 +173,7 @@ TEST_F(SlimePowerCutTest, AKeptGiftIsWholeOrNotKeptAtAll) {
     StateCheck check(dataFolder.Path());
     const std::string received = ReceiveGift();
 
-    ExpectWholeInEachState(check, [&] { return Problems(check, {received}); }, 10);
+    ExpectWholeInEachState(check, {received}, 10);
     EXPECT_NE(check.After(RecordPath(received)), nullptr);
 }
 
@@ -188,7 +194,8 @@ TEST_F(SlimePowerCutTest, AResetCutShortLeavesLessButNeverAListNamingWhatIsGone)
     StateCheck check(dataFolder.Path());
     ResetAndWriteOn();
 
-    ExpectWholeInEachState(check, [&] { return ResetProblems(check, slimes); }, 10);
+    const auto problems = [&] { return ResetProblems(check, slimes); };
+    ExpectWholeInEachState(check, problems, 10);
     EXPECT_EQ(check.After(listPath), nullptr);
 }
 
@@ -213,24 +220,22 @@ TEST_F(PreferencesPowerCutTest, AChangeOfPreferencesIsOldOrNewAndKeepsTheOthers)
     Service<Preferences>().SetInt("MiniVersion", 2);
     Service<Preferences>().SetString("slimeName", "second");
 
-    check.ExpectWholeInEachState(
-        [this] { Restart(); },
-        [&] {
-                        std::vector<std::string> problems;
-                        const Preferences& preferences = Service<Preferences>();
-                        const std::string name = preferences.GetString("slimeName", "reset");
-                        const int version = preferences.GetInt("MiniVersion", -1);
-                        const bool old = name == "first" && version == 1;
-                        const bool partly = name == "first" && version == 2;
-                        if (!old && !partly && !(name == "second" && version == 2)) {
-                            problems.push_back(fmt::format("The preferences read {} and {}", name, version));
-                        }
-                        if (FileExists(Service<Folders>().writable + "/preferences.json.damaged")) {
-                            problems.emplace_back("The preferences were damaged");
-                        }
-                        return problems;
-                    },
-        5);
+    const auto problems = [] {
+        std::vector<std::string> problems;
+        const Preferences& preferences = Service<Preferences>();
+        const std::string name = preferences.GetString("slimeName", "reset");
+        const int version = preferences.GetInt("MiniVersion", -1);
+        const bool old = name == "first" && version == 1;
+        const bool partly = name == "first" && version == 2;
+        if (!old && !partly && !(name == "second" && version == 2)) {
+            problems.push_back(fmt::format("The preferences read {} and {}", name, version));
+        }
+        if (FileExists(Service<Folders>().writable + "/preferences.json.damaged")) {
+            problems.emplace_back("The preferences were damaged");
+        }
+        return problems;
+    };
+    check.ExpectWholeInEachState([this] { Restart(); }, problems, 5);
 }
 
 }  // namespace

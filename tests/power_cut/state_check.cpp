@@ -15,8 +15,9 @@ namespace vantro {
 namespace {
 
 constexpr size_t statesReported = 3;
-// Enough to find what the listed states miss in a few seconds a test; scripts/soak walks further.
-constexpr size_t walkedStates = 100;
+// Steps of the walk: most of them land on states already seen, which cost nothing more, so a test takes seconds.
+// scripts/soak walks further.
+constexpr size_t walkedStates = 2000;
 
 template <class T>
 T Setting(const char* name, T fallback) {

@@ -21,8 +21,8 @@ public:
     // For a test that only has to show that a fault can be reached: no state is opened after the first that has one.
     bool stopAtFirstProblem = false;
 
-    // States picked at random beside the listed ones: `POWER_CUT_WALK` of them from the seed `POWER_CUT_SEED`, if they
-    // are set, as scripts/soak sets them.
+    // Steps at random through the states, beside the listed ones: `POWER_CUT_WALK` of them from the seed
+    // `POWER_CUT_SEED`, if they are set, as scripts/soak sets them.
     PowerCutWalk walk;
 
     // Ends the recording. `open` starts the real code on the folder as it was laid out; `problems` says what is

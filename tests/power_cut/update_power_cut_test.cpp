@@ -34,7 +34,8 @@ protected:
     }
 
     void ExpectWholeInEachState(StateCheck& check, size_t atLeast) {
-        ExpectWholeInEachState(check, [&] { return Problems(check); }, atLeast);
+        ExpectWholeInEachState(
+            check, [&] { return Problems(check); }, atLeast);
     }
 
     void ExpectWholeInEachState(StateCheck& check, const std::function<std::vector<std::string>()>& problems,
@@ -145,14 +146,15 @@ TEST_F(UpdatePowerCutTest, ASingleDownloadIsWholeOrAsItWas) {
                                                       function() downloaded = true end))");
     Await([] { return Eval<bool>("downloaded"); });
     WriteTextFile(dataFolder / afterwards, "");
-    ExpectWholeInEachState(check, [&] {
-        std::vector<std::string> problems = Problems(check);
-        if (const std::optional<std::string> problem = check.OldOrNew(downloaded)) problems.push_back(*problem);
+    const auto problems = [&] {
+        std::vector<std::string> found = Problems(check);
+        if (const std::optional<std::string> problem = check.OldOrNew(downloaded)) found.push_back(*problem);
         if (FileExists(dataFolder / afterwards) && ReadTextFile(dataFolder / downloaded) != "second") {
-            problems.emplace_back("The download is undone after what followed it");
+            found.emplace_back("The download is undone after what followed it");
         }
-        return problems;
-    }, 5);
+        return found;
+    };
+    ExpectWholeInEachState(check, problems, 5);
 }
 
 // The moves of an update that are not followed by a flush of their folder may be undone after the journal is gone.
