@@ -17,7 +17,7 @@ namespace {
 constexpr size_t statesReported = 3;
 // Steps of the walk: most of them land on states already seen, which cost nothing more, so a test takes seconds.
 // scripts/soak walks further.
-constexpr size_t walkedStates = 2000;
+constexpr size_t walkSteps = 2000;
 
 template <class T>
 T Setting(const char* name, T fallback) {
@@ -28,7 +28,7 @@ T Setting(const char* name, T fallback) {
 }  // namespace
 
 StateCheck::StateCheck(const std::string& folder)
-    : walk{Setting<size_t>("POWER_CUT_WALK", walkedStates), Setting<uint64_t>("POWER_CUT_SEED", 1)},
+    : walk{Setting<size_t>("POWER_CUT_WALK", walkSteps), Setting<uint64_t>("POWER_CUT_SEED", 1)},
       folder_(folder),
       disk_(std::in_place, folder) {}
 
