@@ -15,8 +15,9 @@ namespace {
 
 constexpr mode_t folderMode = 0755;
 
+// Without blocking, so that a pipe in the place of a file cannot hold the flush up.
 bool FlushPath(const std::string& path, int flags) {
-    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return false;
     const bool flushed = fsync(descriptor) == 0;
     const int code = errno;
