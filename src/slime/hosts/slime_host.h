@@ -51,6 +51,10 @@ public:
     // The renderer's first material, made its own; null if it has none.
     Material* SlimeMaterial() const;
 
+    // What tells this slime from every other, such as its UUID; empty when it has none. Its decorations are scattered
+    // from it.
+    virtual std::string Identity() const { return {}; }
+
     // Whether a finger is stirring the slime in this frame.
     bool IsFingerActive() const { return isFingerActive_; }
 
