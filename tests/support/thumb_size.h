@@ -1,10 +1,10 @@
 // The size that a control keeps on any screen, so that a thumb can hit it.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/base/profile.h"
 #include "engine/graphics/camera.h"
