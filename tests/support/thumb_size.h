@@ -13,6 +13,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/graphic/mask.h"
 #include "engine/ui/text/text.h"
 #include "support/scene_queries.h"
 
@@ -79,6 +80,18 @@ inline void AddSeenPart(SeenParts& parts, std::string name, Rect area, float siz
     parts[name] = {Rect::FromCorners(low, high), size, isShade};
 }
 
+// Where a text's words lie in the world: its rectangle, less the room that its alignment leaves free.
+inline Rect DrawnArea(const Text& text) {
+    const auto& rect = text.GetGameObject().RequireComponent<RectTransform>();
+    const Rect whole = rect.GetRect();
+    const Vector2 words = glm::min(whole.Size(), Vector2(text.PreferredWidth(), text.PreferredHeight()));
+    const Vector2 spare = whole.Size() - words;
+    const Vector2 leading = LeadingShare(text.Alignment());
+    const Vector2 low(whole.x + spare.x * leading.x, whole.Max().y - spare.y * leading.y - words.y);
+    const auto inWorld = [&](Vector2 local) { return Vector2(rect.TransformPoint(Vector3(local, 0))); };
+    return Rect::FromCorners(inWorld(low), inWorld(low + words));
+}
+
 // Every text and picture that shows on the canvas of that name, in the pixels of the camera that shows it.
 inline SeenParts WhatThePlayerSees(std::string_view canvasName = "Canvas") {
     GameObject& canvasObject = Service<Scene>().Require(canvasName);
@@ -93,19 +106,29 @@ inline SeenParts WhatThePlayerSees(std::string_view canvasName = "Canvas") {
         const float alpha = graphic->GetColor().a * CanvasGroup::InheritedAlpha(object);
         if (alpha < 0.05f) continue;
         const bool isShade = object.Name() == "Shadow" || (!graphic->raycastTarget && alpha <= 0.4f);
-        const Rect area = WorldArea(*graphic);
-        const Vector2 low = onScreen(Vector3(area.Min(), 0)), high = onScreen(Vector3(area.Max(), 0));
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        const Rect area = text ? DrawnArea(*text) : WorldArea(*graphic);
+        Vector2 low = onScreen(Vector3(area.Min(), 0)), high = onScreen(Vector3(area.Max(), 0));
         const Vector2 size = glm::abs(high - low);
+        std::tie(low, high) = std::pair(glm::min(low, high), glm::max(low, high));
+        // What a mask hides is not seen.
+        for (const Transform* above = object.GetTransform().Parent(); above; above = above->Parent()) {
+            const auto* mask = above->GetGameObject().GetComponent<Mask>();
+            if (!mask || !mask->IsActiveAndEnabled()) continue;
+            const Rect window = WorldArea(*mask);
+            const Vector2 a = onScreen(Vector3(window.Min(), 0)), b = onScreen(Vector3(window.Max(), 0));
+            low = glm::max(low, glm::min(a, b));
+            high = glm::min(high, glm::max(a, b));
+        }
         float seen = std::min(size.x, size.y);
-        if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        if (text) {
             if (text->GetText().empty()) continue;
             const Transform& transform = object.GetTransform();
             const float em = glm::distance(onScreen(transform.TransformPoint({0, 1, 0})),
                                            onScreen(transform.TransformPoint({0, 0, 0})));
             seen = em * static_cast<float>(text->FontSize());
         }
-        AddSeenPart(parts, object.GetTransform().Path(), Rect::FromCorners(glm::min(low, high), glm::max(low, high)),
-                    seen, isShade);
+        AddSeenPart(parts, object.GetTransform().Path(), Rect::FromCorners(low, high), seen, isShade);
     }
     return parts;
 }
