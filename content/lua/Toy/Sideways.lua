@@ -1,5 +1,5 @@
 -- Held sideways, a screen moves some of its parts to where its placements say; upright, the scene's layout stands.
--- A screen's script: `return Sideways.For({{path = "OkButton", anchor = Vector2(1, 0.5), position = Vector2(-300, 0)}})`.
+-- A screen's script: `return Sideways.For({{path = "Ok", anchor = Vector2(1, 0.5), position = Vector2(-300, 0)}})`.
 -- Positions and sizes are in the units of a canvas turned with the screen, 1920 x 1080. `unfitted` names a fitter whose
 -- scaling, meant for a screen held upright, the part does without.
 local ScreenUtil = Native2dScreenUtil
@@ -24,7 +24,8 @@ function Sideways.For(placements)
     function screen:Awake(gameObject)
         if not Sideways.IsHeld() then return end
         for _, placement in ipairs(placements) do
-            local found = gameObject.transform:Find(placement.path) or error(gameObject.name .. " has no " .. placement.path)
+            local found = gameObject.transform:Find(placement.path)
+                or error(gameObject.name .. " has no " .. placement.path)
             place(found:GetComponent("RectTransform"), placement)
         end
     end
