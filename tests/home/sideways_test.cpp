@@ -1,5 +1,6 @@
 // Held sideways, every screen of the toy and every state of its activities keeps what the player reads and touches at
 // nearly the size that it has upright on the same phone, and no more crowded.
+#include "activities/slime_games/guessing_game.h"
 #include "core/util/text_codes.h"
 #include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
@@ -28,6 +29,11 @@ public:
     using HomeTest::Press;
     using HomeTest::Step;
     using HomeTest::StepSeconds;
+    // As if the stirring had found the guess right.
+    void Guessed() {
+        Slime().GetGameObject().RequireComponent<GuessingGame>().OnGuessDiscovered(0.5f, 0.5f);
+        StepSeconds(3);
+    }
     void OpenGift() {
         const Bytes file = ReadFile(SourcePath("tests/data/slime-files/painted.slm"));
         app->OpenLink("https://gifts.example/slime?v=2.1.0&t=gift&l=Minty+Swirl&m=&cb=F5569B&cr=FFD23F&d=" +
@@ -94,6 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                           [](SidewaysTest& test) {
                               test.Press("GuessButton");
                               test.Press("LeftOption");
+                          }},
+                    State{"guess_right", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.Press("GuessButton");
+                              test.Press("LeftOption");
+                              test.Guessed();
                           }},
                     State{"monster", "home", "Canvas", [](SidewaysTest& test) { test.Press("MonsterButton"); }},
                     State{"gift", "home", "Canvas", [](SidewaysTest& test) { test.OpenGift(); }},

@@ -1,12 +1,12 @@
--- Held sideways, the bowl takes the height of the screen, and the choices, the reminder of the guess and the progress
--- stand on either side of it.
+-- Held sideways, the bowl takes the height of the screen, and the choices, the reminder of the guess, the progress and
+-- the time to the next guess stand on either side of it.
 local Vector2 = VantroEngine.Vector2
 
 local side = 652 -- From the middle to the middle of a column beside the bowl.
 local level = -50
 local banner = -90 -- Nearer the top than upright, above the bowl.
 
-return require("Toy/Sideways").For({
+local placements = {
     {path = "GuessColorStartPanel/Banner", position = Vector2(0, banner)},
     {path = "StirSlimePanel/Banner", position = Vector2(0, banner)},
     {path = "GuessCorrectPanel/Banner", position = Vector2(0, banner)},
@@ -17,4 +17,16 @@ return require("Toy/Sideways").For({
     {path = "StirSlimePanel/Reminder", anchor = Vector2(0.5, 0.5), position = Vector2(-side, level)},
     {path = "StirSlimePanel/ProgressBar", anchor = Vector2(0.5, 0.5), position = Vector2(side, level),
      size = Vector2(520, 96)},
-})
+}
+
+-- The card of the time to the next guess stands on end: its caption above its clock, and its button below.
+for _, result in ipairs({"GuessCorrectPanel", "GuessWrongPanel"}) do
+    local card = result .. "/NextGuess"
+    table.insert(placements, {path = card, anchor = Vector2(0.5, 0.5), position = Vector2(side, level),
+                              size = Vector2(520, 420)})
+    table.insert(placements, {path = card .. "/Caption", offsets = {Vector2(40, 300), Vector2(-40, -30)}})
+    table.insert(placements, {path = card .. "/Clock", offsets = {Vector2(40, 170), Vector2(-40, -130)}})
+    table.insert(placements, {path = card .. "/GuessOkButton", position = Vector2(0, -120)})
+end
+
+return require("Toy/Sideways").For(placements)
