@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "activities/slime_games/gift_receiver.h"
+#include "app/cut_short_writes.h"
 #include "app/editor.h"
 #include "app/registration.h"
+#include "app/writable_folders.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -15,11 +17,14 @@
 #include "engine/scene/scene_manager.h"
 #include "launcher/update/content_server.h"
 #include "launcher/update/packaged_content.h"
+#include "launcher/update/staged_files.h"
 
 namespace vantro {
 namespace {
 
 constexpr char launchScene[] = "launch";
+// Each may be as long as a link can be.
+constexpr size_t mostWaitingLinks = 16;
 // The slime counts in steps, so a fast display must not hurry it, whichever scene is opened first.
 constexpr int frameRate = 60;
 
@@ -33,25 +38,57 @@ void PrintLog(bool everything) {
     });
 }
 
+// Before any write of this run. A journal that cannot be finished is the launch screen's to report.
+void TidyAfterCutShortRun(const Folders& folders) {
+    try {
+        FinishCutShortMoves();
+    } catch (const Error& error) {
+        return LogWarning("{}", error.what());
+    }
+    RemoveCutShortWrites(folders);
+}
+
 }  // namespace
 
-App::App(Options options) : options_(std::move(options)), pendingLink_(options_.link), lock_(options_.dataFolder) {
+App::App(Options options) : options_(std::move(options)), lock_(options_.dataFolder) {
     PrintLog(options_.verbose);
     engine_.Provide<Profile>(options_.profile);
     engine_.Provide<Screen>(options_.screen);
-    engine_.Provide<Folders>(options_.packageFolder, options_.dataFolder);
+    const Folders& folders = engine_.Provide<Folders>(options_.packageFolder, options_.dataFolder);
+    RequireWritableFolders(folders);
     Service<JavaSettings>().classPath = options_.javaClasspath;
     Service<BuiltInServers>() = {options_.objectStore.value_or(""), options_.contentServer.value_or("")};
     if (options_.seed) engine_.Provide<Random>(*options_.seed);
     Service<Clock>().targetFrameRate = frameRate;
     if (options_.profile.IsEditor()) EnterEditMode();
     RegisterEverything();
+    TidyAfterCutShortRun(folders);
+    if (!options_.link.empty()) OpenLink(options_.link);
+    try {
+        inbox_.emplace(options_.dataFolder, [this](std::string link) { return OpenLink(std::move(link)); });
+    } catch (const Error& error) {
+        LogWarning("Links cannot be handed to this run: {}", error.what());
+    }
     Service<Frame>().On(Phase::Messages, [this] { DeliverLink(); });
 }
 
+bool App::OpenLink(std::string url) {
+    if (pendingLinks_.size() >= mostWaitingLinks) {
+        LogWarning("A gift link was turned away: {} are waiting already", mostWaitingLinks);
+        return false;
+    }
+    pendingLinks_.push_back(std::move(url));
+    return true;
+}
+
 void App::DeliverLink() {
-    if (pendingLink_.empty()) return;
-    if (GiftReceiver* receiver = GiftReceiver::Ready()) receiver->Init(std::exchange(pendingLink_, {}));
+    if (inbox_) inbox_->Poll();
+    if (pendingLinks_.empty()) return;
+    GiftReceiver* receiver = GiftReceiver::Ready();
+    if (!receiver) return;
+    const std::string link = std::move(pendingLinks_.front());
+    pendingLinks_.pop_front();
+    receiver->Init(link);
 }
 
 void App::OpenFirstScene() {

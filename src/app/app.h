@@ -2,9 +2,12 @@
 // in a window or step by step.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "app/data_folder_lock.h"
+#include "app/link_inbox.h"
 #include "app/options.h"
 #include "engine/base/engine.h"
 
@@ -18,16 +21,18 @@ public:
     // The launch scene, or the one that the options name. A scene that cannot be loaded raises an `Error`.
     void OpenFirstScene();
 
-    // The link waits until the home screen is up.
-    void OpenLink(std::string url) { pendingLink_ = std::move(url); }
+    // Links wait until the home screen is up, and are offered one at a time, in the order that they came, each once
+    // the gift before it is done with. False, with a warning, when too many are waiting already.
+    bool OpenLink(std::string url);
 
 private:
     void DeliverLink();
 
     Options options_;
-    std::string pendingLink_;
+    std::deque<std::string> pendingLinks_;
     DataFolderLock lock_;  // Held until the engine has ended.
     Engine engine_;
+    std::optional<LinkInbox> inbox_;
 };
 
 }  // namespace vantro

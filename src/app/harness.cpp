@@ -38,6 +38,14 @@ void Harness::Touch(int id, TouchReport::Action action, Vector2 point) {
     Service<Input>().ReportTouch({id, action, point});
 }
 
+void Harness::Type(std::string_view text) {
+    Service<Input>().ReportText(text);
+}
+
+void Harness::Press(EditKey key) {
+    Service<Input>().ReportEditKey(key);
+}
+
 void Harness::Accelerate(const Vector3& acceleration) {
     Service<Input>().ReportAcceleration(acceleration);
 }

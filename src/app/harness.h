@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/input/finger_tracker.h"
+#include "engine/input/input.h"
 #include "engine/reflect/value.h"
 
 namespace vantro {
@@ -30,7 +31,11 @@ public:
     // Seen by the next frame.
     void Touch(int id, TouchReport::Action action, Vector2 point);
     void Accelerate(const Vector3& acceleration);
-    void OpenLink(std::string url) { app_.OpenLink(std::move(url)); }
+    // As the platform's text input delivers it.
+    void Type(std::string_view text);
+    // Pressed and released.
+    void Press(EditKey key);
+    bool OpenLink(std::string url) { return app_.OpenLink(std::move(url)); }
 
     // In the Lua host, which is started if none is running. Returns what the code returns.
     Values RunLua(std::string_view code);

@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "activities/slime_games/gift_link.h"
+#include "app/link_inbox.h"
 #include "engine/base/error.h"
 #include "engine/base/parse.h"
 #include "engine/graphics/bitmap.h"
@@ -47,6 +49,21 @@ std::string ReadAddress(const std::string& text) {
     return text;
 }
 
+// Longer than a command line holds, and bounded as any link is. The line break that an editor ends a file with is no
+// part of the link.
+std::string ReadLinkFile(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > GiftLink::longestAddress + 2) {
+        throw Error("the link is longer than {} bytes", GiftLink::longestAddress);
+    }
+    std::string link = ReadTextFile(path);
+    while (!link.empty() && (link.back() == '\n' || link.back() == '\r')) link.pop_back();
+    if (link.size() > GiftLink::longestAddress)
+        throw Error("the link is longer than {} bytes", GiftLink::longestAddress);
+    return ReadAddress(link);
+}
+
 std::string ReadName(const std::string& text) {
     if (text.empty()) throw Error("must not be empty");
     return text;
@@ -81,7 +98,13 @@ void AddOptions(CLI::App& parser, Options& to) {
     AddOption(parser, "--java-classpath", "PATH", "Where the Java bridge finds the SDK's classes", to.javaClasspath,
               ReadName);
     parser.add_flag("--verbose", to.verbose, "Prints the whole log to standard error, not only uncaught errors");
-    AddOption(parser, "LINK", "", "A gift link, opened once the home screen is up", to.link, ReadAddress);
+    AddOption(parser, "--link-file", "PATH",
+              "A gift link read from this file, for links longer than a command line holds", to.link, ReadLinkFile);
+    AddOption(parser, "LINK", "",
+              "A gift link, opened once the home screen is up; while another run has the same data folder, it is "
+              "handed to that run, and this one ends",
+              to.link, ReadAddress);
+    parser.get_option("LINK")->excludes("--link-file");
 }
 
 std::filesystem::path ProgramFolder() {
@@ -130,7 +153,11 @@ int RunProgram(const Executable& program, int argc, const char* const* argv) {
         parser.parse(argc, argv);
         FillInDefaults(options);
         statusOnError = failedStatus;
-        program.run(options);
+        if (!options.link.empty() && IsDataFolderHeld(options.dataFolder)) {
+            HandLinkToRunningToy(options.dataFolder, options.link);
+        } else {
+            program.run(options);
+        }
     } catch (const CLI::CallForHelp&) {
         fmt::print("{}", parser.help());
     } catch (const CLI::ParseError& error) {

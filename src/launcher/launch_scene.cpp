@@ -33,6 +33,20 @@ constexpr double highestDesignedAspect = 1.4;
 constexpr float shrunkScale = 0.75f;
 constexpr float shrunkLogoHeight = 750;
 
+// In place of the scene's message, for a failure that the player can mend, in English and in Chinese.
+std::pair<const char*, const char*> WordsFor(WriteProblem problem) {
+    switch (problem) {
+        case WriteProblem::NoRoom:
+            return {"The slimes could not be unpacked.\nFree some space.", "无法解压史莱姆。\n请腾出一些空间。"};
+        case WriteProblem::CannotWrite:
+            return {"The slimes could not be unpacked.\nThe toy's folder cannot be written.",
+                    "无法解压史莱姆。\n无法写入玩具的文件夹。"};
+        case WriteProblem::Other:
+            break;
+    }
+    return {nullptr, nullptr};
+}
+
 // Active or not.
 GameObject& Widget(const std::string& path) {
     Transform* found = Service<Scene>().Require("/GameCanvas/Loading").GetTransform().Find(path);
@@ -128,11 +142,17 @@ Task LaunchScene::ShowPercent() {
     }
 }
 
-void LaunchScene::ShowFailure(bool shown) {
+void LaunchScene::ShowFailure(bool shown, WriteProblem problem) {
     progressBar->GetTransform().Parent()->GetGameObject().SetActive(!shown);
     Widget(InLanguage("Group/Frame", isCN)).SetActive(!shown);
-    Widget(InLanguage("Group/Failure", isCN)).SetActive(shown);
+    GameObject& message = Widget(InLanguage("Group/Failure", isCN));
+    message.SetActive(shown);
     Widget("StartButton").SetActive(shown);
+    if (!shown) return;
+    Text& text = message.RequireComponent<Text>();
+    if (failureWords_.empty()) failureWords_ = text.GetText();
+    const auto [english, chinese] = WordsFor(problem);
+    text.SetText(english ? (isCN ? chinese : english) : failureWords_);
 }
 
 void LaunchScene::Retry() {
@@ -155,7 +175,9 @@ Task LaunchScene::Launch() {
         MoveBar(Lerp(unpackedFill / 2, unpackedFill, progress), progressMoveTime);
     };
     updater->OnComplete = [this](const std::string&) { OnUnpacked(); };
-    updater->OnFail = [this](const std::string&) { ShowFailure(true); };
+    updater->OnFail = [this](const std::string&) {
+        ShowFailure(true, AppUpdateAndDownloader::Instance().UnpackingProblem());
+    };
     co_await EndOfFrame();
     updater->InitGame();
 }
@@ -235,7 +257,7 @@ void LaunchScene::HandOver() {
         FinishCutShortMoves();  // The scripts must not start on half an update.
     } catch (const Error& error) {
         LogError(error.what());
-        return ShowFailure(true);
+        return ShowFailure(true, WriteProblemOf(error));
     }
     EndLuaHost();
     LogInfo(">>>>>>>extraLogic.SetActive(true)");

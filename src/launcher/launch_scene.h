@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/util/date_time.h"
+#include "engine/io/file_error.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/tween/tween.h"
 #include "engine/ui/graphic/image.h"
@@ -35,7 +36,7 @@ private:
     void Arrange();
     Tween MoveBar(float fill, float seconds);
     Task ShowPercent();
-    void ShowFailure(bool shown);
+    void ShowFailure(bool shown, WriteProblem problem = WriteProblem::Other);
 
     Task Launch();
     void OnUnpacked();
@@ -45,7 +46,8 @@ private:
     void Next();
     void HandOver();
 
-    DateTime startTime_;  // Of the SDK's word.
+    DateTime startTime_;        // Of the SDK's word.
+    std::string failureWords_;  // What the scene's message says, for a failure that the player cannot mend.
     bool listensToUpdater_ = false;
 };
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "app/data_folder_lock.h"
 #include "engine/io/files.h"
 #include "support/engine_test.h"
@@ -35,6 +37,9 @@ protected:
 };
 
 TEST_F(CommandLineTest, ABadOptionGetsOneClearLine) {
+    WriteTextFile(home / "long.txt", "https://gifts.example/slime?x=" + std::string(1 << 20, 'x'));
+    WriteTextFile(home / "word.txt", "slime\n");
+    WriteTextFile(home / "link.txt", "https://gifts.example/slime\n");
     const std::pair<Words, const char*> cases[] = {
         {{"--colour"}, "--colour (see --help)"},
         {{"--seed"}, "--seed: 1 required N missing (see --help)"},
@@ -45,6 +50,10 @@ TEST_F(CommandLineTest, ABadOptionGetsOneClearLine) {
         {{"--size", "90000x90000"}, "--size"},
         {{"--object-store", "two\nlines"}, "must be a web address"},
         {{"stray"}, "LINK \"stray\""},
+        {{"--link-file", home / "missing.txt"}, "No such file or directory"},
+        {{"--link-file", home / "long.txt"}, "the link is longer than 1048576 bytes"},
+        {{"--link-file", home / "word.txt"}, "must be a web address"},
+        {{"--link-file", home / "link.txt", "https://gifts.example/"}, "--link-file excludes LINK"},
         {{"--package", home / "missing"}, "no packaged folder"},
         {{"--data-dir", "/dev/null/slime"}, "/dev/null/slime"},
         {{"--scene", "attic"}, "no scene \"attic\""},
@@ -71,6 +80,17 @@ TEST_F(CommandLineTest, OneRunAtATimeHasTheDataFolder) {
     }
     Process drive(command);
     EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
+}
+
+// Tests of the project's own take a disk that fails in their place; this is the real thing, where rights count.
+TEST_F(CommandLineTest, AFolderThatCannotBeWrittenIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "The superuser may write a folder without the right to";
+    CreateFolder(home / "slime/files");
+    std::filesystem::permissions(home / "slime/files", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    ExpectRefusal(Command("slime-drive", {}), "The toy's folder " + home / "slime/files" + " cannot be written");
+    std::filesystem::permissions(home / "slime/files", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 TEST_F(CommandLineTest, ASceneFindsTheContentUnpackedInTheUsersFolder) {

@@ -67,6 +67,26 @@ TEST_F(DriveTest, SeesTheScene) {
     EXPECT_NE(picture.At(45, 80), (Color32{0, 0, 0, 255}));
 }
 
+// Typing and editing keys reach the field in focus in the next frame, and go over whole characters.
+TEST_F(DriveTest, TypesAsAKeyboardDoes) {
+    const auto key = [](const char* name) { return FormatJson({{"op", "key"}, {"key", name}}); };
+    const std::string field = R"(VantroEngine.GameObject.Find("Name"):GetComponent("TextField"))";
+    const Json answers =
+        Drive({R"({"op": "step"})", Lua(field + ":Focus()"), FormatJson({{"op", "text"}, {"text", "Win 😀🎉👍"}}),
+               FormatJson({{"op", "text"}, {"text", "🏽🇫🇷"}}), Lua("return " + field + ".text"),
+               R"({"op": "step"})", Lua("return " + field + ".text"), key("Backspace"), key("Left"), key("Delete"),
+               key("Home"), key("Right"), key("Delete"), R"({"op": "step"})", Lua("return " + field + ".text"),
+               key("End"), key("Return"), R"({"op": "step"})", Lua("return " + field + ".isFocused")},
+              {"--scene", "controls"});
+    EXPECT_EQ(answers[4]["value"][0], "");
+    EXPECT_EQ(answers[6]["value"][0], "Win 😀🎉👍🏽🇫🇷");
+    EXPECT_EQ(answers[14]["value"][0], "Wn 😀🎉");
+    EXPECT_EQ(answers[18]["value"][0], false);
+    EXPECT_EQ(Drive({key("Space")})[0].value("error", ""),
+              "\"key\" must be one of Backspace, Delete, End, Home, "
+              "Left, Return, Right, not \"Space\"");
+}
+
 TEST_F(DriveTest, ScriptsAnswerInJsonAndCannotPrintAmongTheAnswers) {
     const Json answers =
         Drive({Lua("io.write('noise\\n') io.flush() return nil, {1, {a = true}}, 'é\\n', 0.5, nil"), R"({"op": "log"})",

@@ -1,10 +1,13 @@
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/digest.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "support/engine_test.h"
 #include "support/process.h"
 
@@ -12,6 +15,7 @@ namespace vantro {
 namespace {
 
 namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
 
 constexpr char fontRecipe[] = R"({"generator": "system_font", "file": "Quicksand-Bold.ttf", "package": "quicksand"})";
 
@@ -38,8 +42,15 @@ protected:
 
     // What the program said, if it failed.
     std::string Pack(const std::string& output = "package", const std::string& timeZone = "UTC") {
-        Process pack({"env", "TZ=" + timeZone, BuildPath("bin/slime-pack"), "--content", work / "content", "--examples",
-                      work / "examples", "--output", work / output});
+        return Run({"env", "TZ=" + timeZone, BuildPath("bin/slime-pack"), "--content", work / "content", "--examples",
+                    work / "examples", "--output", work / output});
+    }
+    std::string PackWithServerTree() {
+        return Run({BuildPath("bin/slime-pack"), "--content", work / "content", "--output", work / "package",
+                    "--server-tree", work / "server"});
+    }
+    std::string Run(const std::vector<std::string>& command) {
+        Process pack(command);
         return pack.Wait() == 0 ? "" : "failed: " + pack.Errors();
     }
     Ref<AssetBundle> Bundle(const std::string& path) {
@@ -51,11 +62,11 @@ protected:
 
 TEST_F(PackTest, LaysOutThePackagedFolder) {
     ASSERT_EQ(Pack(), "");
-    EXPECT_THAT(
-        ListFiles(work / "package"),
-        ElementsAre("config.json", "lua.zip", "lua/lua.vantro3d", "lua/lua_game_panels.vantro3d", "mainapp.txt",
-                    "mainapp.zip", "mainappraw.zip", "resources/Bold.ttf", "scenes/demo.json", "scenes/home.json",
-                    "toy/all.vantro3d", "toy/base.vantro3d", "toy/icons.vantro3d", "toy/toy", "toyraw/a.json"));
+    EXPECT_THAT(ListFiles(work / "package"),
+                ElementsAre("config.json", "holdings.json", "lua.zip", "lua/lua.vantro3d",
+                            "lua/lua_game_panels.vantro3d", "mainapp.txt", "mainapp.zip", "mainappraw.zip",
+                            "resources/Bold.ttf", "scenes/demo.json", "scenes/home.json", "toy/all.vantro3d",
+                            "toy/base.vantro3d", "toy/icons.vantro3d", "toy/toy", "toyraw/a.json"));
     EXPECT_GT(fs::file_size(work / "package/resources/Bold.ttf"), 10000);
     EXPECT_EQ(Bundle("lua/lua_game_panels.vantro3d")->LoadAsset<TextAsset>("Home.lua.bytes")->Text(),
               "content/lua/Game/Panels/Home.lua");
@@ -92,6 +103,58 @@ TEST_F(PackTest, RepackingGivesTheBytesOfAFreshPackAndTouchesOnlyWhatChanged) {
 
     ASSERT_EQ(Pack("fresh", "JST-9"), "");
     EXPECT_TRUE(ReadFolder(work / "fresh") == ReadFolder(work / "package"));
+}
+
+// A slime shows white, with a flat icon, where the package lacks what it needs: an update cannot bring that.
+TEST_F(PackTest, AnUpdateMayNeedNoTextureOrIconThatThePackageOfItsVersionLacks) {
+    const std::string slimes = "content/raw/glimvatraw/SlimeDatas/";
+    const std::string lists = "content/raw/glimvatraw/Configs/";
+    const auto record = [](const std::string& texture) {
+        return fmt::format(R"({{"slimeMat1": {{"name": "Clear", "mainTx": "{}", "normalTx": ""}}}})", texture);
+    };
+    const auto list = [](const std::string& names) { return fmt::format(R"({{"dataList": [{}]}})", names); };
+    const Files before{{slimes + "old.json", record("Old")},
+                       {"content/resources/Textures/Old.png", "old"},
+                       {lists + "SlimeListConfig.json", list(R"({"elementName": "old"})")}};
+    for (const auto& [path, text] : before) WriteTextFile(work / path, text);
+    ASSERT_EQ(Pack(), "");
+    EXPECT_EQ(ParseJson(ReadTextFile(work / "package/holdings.json")),
+              ParseJson(R"({"textures": ["textures/old"], "icons": ["old"]})"));
+
+    const Files newTexture{{"content/resources/Textures/Mint.png", "mint"}};
+    const Files newSlime{{slimes + "mint.json", record("Mint")},
+                         {lists + "SlimeListConfig.json", list(R"({"elementName": "old"}, {"elementName": "mint"})")}};
+    const auto with = [](Files files, const Files& more) {
+        files.insert(more.begin(), more.end());
+        return files;
+    };
+    const std::pair<Files, std::string> cases[] = {
+        {with(newSlime, newTexture), R"(the slime "mint" needs the texture "Mint" and an icon)"},
+        {with({{slimes + "old.json", record("Mint")}}, newTexture), R"(the slime "old" needs the texture "Mint")"},
+        {{{lists + "DecorationListConfig.json",
+           list(R"({"elementName": "dots", "decoData": [{"childData": [{"name": "Bead", "mainTx": "Old"}]}]})")}},
+         R"(the decorations "dots" needs an icon)"},
+        {{{"content/apps/zoo/bundles/zoo/a/a.txt", "a"},
+          {"content/apps/zoo/raw/zooraw/SlimeDatas/zoo.json", record("X")}},
+         R"(the slime "zoo" needs the texture "X")"},
+        {{{slimes + "old.json", record("glimvatraw/Mint")}, {"content/raw/glimvatraw/Mint.png", "mint"}}, ""},
+        {with(newSlime,
+              {{"content/resources/Textures/Mint.png", "mint"}, {"content/config.json", R"({"wrapVersion": 2})"}}),
+         ""}};
+    for (const auto& [change, message] : cases) {
+        SCOPED_TRACE(message);
+        for (const auto& [path, text] : change) WriteTextFile(work / path, text);
+        const std::string said = PackWithServerTree();
+        if (message.empty()) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_THAT(said, HasSubstr("the package of version 0 does not hold what the update needs"));
+            EXPECT_THAT(said, HasSubstr("\n  " + message + "\n"));
+        }
+        for (const auto& [path, text] : change) fs::remove(work / path);
+        for (const auto& [path, text] : before) WriteTextFile(work / path, text);
+        WriteTextFile(work / "content/config.json", "{}");
+    }
 }
 
 TEST_F(PackTest, NamesTheFileAtFault) {

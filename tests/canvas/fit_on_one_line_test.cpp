@@ -1,6 +1,7 @@
 #include "engine/ui/text/fit_on_one_line.h"
 
 #include "canvas/canvas_test.h"
+#include "engine/base/encoding.h"
 #include "engine/ui/text/text.h"
 
 namespace vantro {
@@ -81,6 +82,30 @@ TEST_F(FitOnOneLineTest, KeepsOrDropsAnEmojiSequenceWhole) {
             for (size_t at = 0; at < rest.size(); at += sequence.size()) {
                 EXPECT_EQ(rest.substr(at, sequence.size()), sequence) << rest;
             }
+        }
+    }
+}
+
+// The "…" stands where a cut label ends, whatever directions the label itself sets: at the right of a label in Latin,
+// even one that turns itself round, and at the left of one in Arabic.
+TEST_F(FitOnOneLineTest, TheMarkOfACutStandsAtTheEndOfTheLabel) {
+    const std::pair<std::string, bool> cases[] = {{"Goo goo goo goo goo goo goo", false},
+                                                  {"\u202EGoo goo goo goo goo goo goo", false},
+                                                  {"Goo \u2067goo goo goo goo goo goo", false},
+                                                  {"سلايم سلايم سلايم سلايم", true},
+                                                  {"سلايم \u202Dسلايم سلايم سلايم", true}};
+    for (const auto& [words, rightToLeft] : cases) {
+        SCOPED_TRACE(words);
+        FitOnOneLine(label, words, largest, smallest);
+        const size_t characters = DecodeUtf8(label.GetText()).size();
+        ASSERT_TRUE(label.GetText().ends_with("…"));
+        std::vector<float> places;
+        for (size_t i = 0; i + 1 < characters; ++i) places.push_back(label.CaretRect(i).x);
+        const float mark = label.CaretRect(characters - 1).x;
+        if (rightToLeft) {
+            EXPECT_LE(mark, std::ranges::min(places));
+        } else {
+            EXPECT_GE(mark, std::ranges::max(places));
         }
     }
 }

@@ -2,9 +2,11 @@
 
 #include "canvas/canvas_test.h"
 #include "engine/base/encoding.h"
+#include "engine/io/files.h"
 #include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
+#include "support/paths.h"
 
 namespace vantro {
 namespace {
@@ -125,6 +127,60 @@ TEST_F(TextTest, EmojiAreJoinedAsTheEmojiFontJoinsThem) {
     EXPECT_FLOAT_EQ(plain.Size().x, toned.Size().x);
 }
 
+// Every script that a player may type or a friend may send has its letters joined, its marks on their letters and its
+// direction, from a face of its own.
+TEST_F(TextTest, EveryWritingSystemIsShapedAndOrdered) {
+    const std::vector<std::string> names = {
+        "سلايم", "סליים",     "สไลม์",  "स्लाइम",        "슬라임", "\u1109\u1173\u11AF\u1105\u1161\u110B\u1175\u11B7",
+        "Слайм", "Chất nhờn", "z̷a̵l̶g̷o", "Slime سلايم 2"};
+    Service<Screen>() = {400, 600};
+    canvas.FitToScreen();
+    RectOf(text).SetOffsetMax({400, 600});
+    text.SetFontSize(40);
+    text.SetText(fmt::format("{}", fmt::join(names, "\n")));
+    WriteFile(BuildPath("screenshots/writing_systems.png"), EncodePng(Draw()));
+    text.SetFontStyle(FontStyle::Bold);
+    WriteFile(BuildPath("screenshots/writing_systems_bold.png"), EncodePng(Draw()));
+
+    const Font& sans = *Service<FontFamily>().Replacement(false).font;
+    const auto layOut = [](const std::string& words) {
+        TextLayout layout(words, {40, 1, false, false}, 1e4f);
+        layout.Align({0, 0, 400, 50}, TextAnchor::UpperLeft);
+        return layout.Characters();
+    };
+    for (const std::string& name : names) {
+        for (const PlacedCharacter& character : layOut(name)) {
+            EXPECT_FALSE(character.glyph.font == &sans && character.glyph.index == sans.GlyphIndex(replacementMark))
+                << name;
+        }
+    }
+    const auto x = [](const PlacedCharacter& character) { return character.pen.x; };
+
+    // Arabic is joined, and read from the right, where its line is aligned.
+    const auto arabic = layOut("سلايم");
+    const auto alone = layOut("س");
+    EXPECT_NE(arabic[0].glyph.index, alone[0].glyph.index);
+    EXPECT_GT(x(arabic[0]), x(arabic[4]));
+    EXPECT_NEAR(x(arabic[0]) + arabic[0].advance, 400, 0.1f);
+    // In a Latin line, the Arabic word and the number that follows it are read from the right.
+    const auto mixed = layOut("Slime سلايم 2");
+    EXPECT_LT(x(mixed[0]), x(mixed[12]));
+    EXPECT_LT(x(mixed[12]), x(mixed[10]));
+    EXPECT_LT(x(mixed[10]), x(mixed[6]));
+    // A mark's ink lies over its letter.
+    const auto zalgo = layOut("z̷a̵l̶g̷o");
+    for (size_t mark = 1; mark < 8; mark += 2) {
+        const Glyph& glyph = zalgo[mark].glyph;
+        const GlyphBitmap ink = glyph.font->Rasterise(glyph.index, 40, 0);
+        const float left = x(zalgo[mark]) + zalgo[mark].glyphOffset.x + static_cast<float>(ink.left);
+        EXPECT_LT(left, x(zalgo[mark - 1]) + zalgo[mark - 1].advance) << mark;
+        EXPECT_GT(left + static_cast<float>(ink.width), x(zalgo[mark - 1])) << mark;
+    }
+    // A Hangul syllable written in its parts is one glyph.
+    const auto jamo = layOut(names[5]);
+    EXPECT_EQ(std::ranges::count_if(jamo, [](const auto& c) { return c.glyph.font != nullptr; }), 3);
+}
+
 TEST_F(TextTest, EmojiKeepTheirOwnColoursAndFadeWithTheText) {
     // Yellow is no tint of blue: it can come only from the emoji's own colours.
     const auto yellowPixels = [&](Color color) {
@@ -143,8 +199,9 @@ TEST_F(TextTest, EmojiKeepTheirOwnColoursAndFadeWithTheText) {
 TEST_F(TextTest, TheLargeFontIsOpenedOnlyWhenNeeded) {
     Vertices("Crème brûlée\n\t!");
     EXPECT_EQ(Service<ObjectStore>().Count(TypeOf<Font>()), 1u);
+    // Through the face of Latin, Greek and Cyrillic, to the one of Chinese.
     Vertices("史莱姆");
-    EXPECT_EQ(Service<ObjectStore>().Count(TypeOf<Font>()), 2u);
+    EXPECT_EQ(Service<ObjectStore>().Count(TypeOf<Font>()), 3u);
 }
 
 TEST_F(TextTest, IsAsSharpAtAnyScaleAndBetweenPixels) {

@@ -134,6 +134,37 @@ TEST_F(TextFieldTest, TakesWholeCharactersWhileFocused) {
     EXPECT_THAT(finished, ElementsAre("Go史姆!", "Gu史姆!"));
 }
 
+// A skin tone, the second letter of a flag or a mark joins the character before it, takes no room of the limit and
+// is edited with it.
+TEST_F(TextFieldTest, EditsAndCountsWholeCharacters) {
+    const auto press = [this](std::initializer_list<EditKey> keys) {
+        for (const EditKey key : keys) input.ReportEditKey(key);
+        Step();
+    };
+    field.characterLimit = 4;
+    Tap({250, 30});
+    Type("e\u0301\U0001F1EB\U0001F1F7\u1112\u1161\u11AB\U0001F44D");
+    Type("\U0001F3FDx");
+    EXPECT_EQ(field.GetText(), "e\u0301\U0001F1EB\U0001F1F7\u1112\u1161\u11AB\U0001F44D\U0001F3FD");
+    press({EditKey::Backspace, EditKey::Left});
+    EXPECT_EQ(field.GetText(), "e\u0301\U0001F1EB\U0001F1F7\u1112\u1161\u11AB");
+    Type("!");
+    EXPECT_EQ(field.GetText(), "e\u0301\U0001F1EB\U0001F1F7!\u1112\u1161\u11AB");
+    press({EditKey::Home, EditKey::Right, EditKey::Delete, EditKey::End, EditKey::Left, EditKey::Backspace});
+    EXPECT_EQ(field.GetText(), "e\u0301\u1112\u1161\u11AB");
+
+    // Arabic is read from the right: Left goes on to its next letter.
+    field.SetText("\u0633\u0644\u0627\u0645");
+    press({EditKey::Home, EditKey::Left, EditKey::Left, EditKey::Backspace, EditKey::End, EditKey::Right,
+           EditKey::Backspace});
+    EXPECT_EQ(field.GetText(), "\u0633\u0645");
+
+    field.SetText("\U0001F468\u200D\U0001F469\u200D\U0001F467 1\uFE0F\u20E3\n\u0627\u0644\u0623\U0001F600");
+    EXPECT_EQ(field.GetText(), "\U0001F468\u200D\U0001F469\u200D\U0001F467 1\uFE0F\u20E3\u0627");
+    // Before the list of finished texts goes.
+    field.EndEdit();
+}
+
 TEST_F(TextFieldTest, KeepsTheBlinkingCaretInView) {
     Tap({250, 30});
     Type("A name far too long for so small a field");

@@ -15,6 +15,7 @@
 #include "slime/records/resource_folders.h"
 #include "slime/records/slime_file.h"
 #include "slime/records/slime_names.h"
+#include "support/failing_disk.h"
 
 namespace vantro {
 namespace {
@@ -232,6 +233,10 @@ TEST_F(GiftTest, ALinkIsBoundedAndAGiftWithADamagedPictureIsRefused) {
          Repeated(family, 5)},
         {"label far over", labelled(4, "../<b>" + Repeated("史", 100000)), "", "../<b>" + Repeated("史", 54),
          "../<b>" + Repeated("史", 28)},
+        {"breaks and controls",
+         labelled(5, "One\nTwo\r\nThree\u2028Four\u2029Five" + std::string("\0\x01\x1B\x7F", 4) + "\u0085Six\u009F"),
+         "", "One Two Three Four Five Six", "One Two Three Four Five Six"},
+        {"mixed directions", labelled(6, "Slime سلايم 2 z̷a̵l̶g̷o"), "", "Slime سلايم 2 z̷a̵l̶g̷o", "Slime سلايم 2 z̷a̵l̶g̷o"},
         {"whole picture", Link("", SlimeFileWith(picture, "whole")), "", "Minty Swirl", "Minty Swirl"},
         {"largest made here", largest, "", Repeated("😀", 20), Repeated("😀", 20)},
         {"link at the bound", LinkOfLength(GiftLink::longestAddress), "", "Minty Swirl", "Minty Swirl"},
@@ -240,6 +245,7 @@ TEST_F(GiftTest, ALinkIsBoundedAndAGiftWithADamagedPictureIsRefused) {
         {"too wide a picture", Link("", SlimeFileWith(NoisePng(userTextureSide + 1, userTextureSide), "wide")),
          "General Error"},
         {"no picture at all", Link("", SlimeFileWith(Bytes(8, 0x89), "text")), "General Error"},
+        {"a painted texture without its picture", Link("", SlimeFileWith({}, "unpainted")), "General Error"},
     };
     // Without printing a label of 300 KB.
     const auto expectText = [](const std::string& text, const std::string& expected) {
@@ -263,12 +269,81 @@ TEST_F(GiftTest, ALinkIsBoundedAndAGiftWithADamagedPictureIsRefused) {
         expectText(entry.elementReadName, gift.label);
         expectText(SlimeUIElement::ParseName(entry.elementName).label, gift.nameLabel);
         if (gift.link == largest) Screenshot("gift_largest");
+        if (gift.what == std::string_view("mixed directions")) {
+            StepSeconds(1);
+            Screenshot("gift_mixed_directions");
+        }
         Press("PlayGiftButton");
         const Transform* cell = FindDeepChild(Part<RectTransform>(entry.elementName), "Text");
         ExpectFitted(Ref(cell)->GetGameObject().RequireComponent<Text>(), gift.label);
         ChangeSlimeFromOutside();
         Settle();
     }
+}
+
+// Whoever sent them, the player sees every gift, one after the other, and each to its end.
+TEST_F(GiftTest, LinksThatComeTogetherAreOfferedInTurn) {
+    const auto boxColor = [] {
+        return Service<Scene>().Require("BoxImageBottom").RequireComponent<Image>().GetColor();
+    };
+    const Color blue(0, 0, 1, 1), green(0, 1, 0, 1), white(1, 1, 1, 1);
+    app->OpenLink(LinkWithUuid("first", "&cb=0000FF"));
+    app->OpenLink(LinkWithUuid("second", "&cb=00FF00"));
+    Step(2);
+    EXPECT_EQ(boxColor(), blue);
+
+    Tap("OpenGiftButton");
+    StepUntil([&] { return IsShown("OpenBoxPanel"); });
+    app->OpenLink(LinkWithUuid("third", "&cb=FFFFFF"));
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown("PlayGiftButton"));
+    EXPECT_EQ(boxColor(), blue);
+
+    Press("PlayGiftButton");
+    StepUntil([&] { return IsShown("OpenGiftButton"); });
+    EXPECT_EQ(boxColor(), green);
+    Press("CloseGiftButton");
+    StepUntil([&] { return IsShown("OpenGiftButton"); });
+    EXPECT_EQ(boxColor(), white);
+    Press("CloseGiftButton");
+    Settle();
+    EXPECT_TRUE(IsShown("MakeButton"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("GiftRecieve {}"));
+
+    // Each may be a MiB long: the queue has an end, and says so.
+    int taken = 0;
+    while (app->OpenLink(Link()) && taken < 100) ++taken;
+    EXPECT_EQ(taken, 16);
+    EXPECT_THAT(TakeLog(), Contains(HasSubstr("A gift link was turned away: 16 are waiting already")));
+}
+
+// A whole gift that the disk cannot take is no broken gift: the player learns what they could mend.
+TEST_F(GiftTest, AGiftThatCannotBeKeptSaysWhy) {
+    struct Case {
+        int code;
+        std::string told;
+        const char* reason;  // As the system gives it, in the log.
+    };
+    const Case cases[] = {
+        {ENOSPC, "There is no room to keep this gift", "No space left on device"},
+        {EROFS, "The toy's folder cannot be written", "Read-only file system"},
+    };
+    const auto files = Files();
+    for (const Case& disk : cases) {
+        SCOPED_TRACE(disk.told);
+        {
+            const FailingDisk full(dataFolder / "files", disk.code);
+            Receive(LinkWithUuid("unkept"));
+        }
+        const std::vector<std::string> log = TakeLog();
+        EXPECT_THAT(log, Contains(fmt::format("Analytics event GiftRecieveError {{error: {}}}", disk.told)));
+        EXPECT_THAT(log, Contains(HasSubstr(disk.reason)));
+        EXPECT_EQ(TextOf("GiftErrorNotice/Text"), disk.told);
+        ExpectHome();
+        EXPECT_EQ(Files(), files);
+    }
+    Receive(Link("", SlimeFileWith({}, "unpainted")));
+    EXPECT_EQ(TextOf("GiftErrorNotice/Text"), "This gift could not be opened");
 }
 
 TEST_F(GiftTest, ALinkInterruptsAnActivityButWaitsForANewSlime) {

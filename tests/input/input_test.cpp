@@ -113,17 +113,22 @@ TEST_F(InputTest, KeysTextAndWheelLastAsLongAsTheyShould) {
     input.ReportKey(Key::LeftShift, true);
     input.ReportText("a");
     input.ReportText("\bé");
+    input.ReportEditKey(EditKey::Delete);
     input.ReportWheel({0, 1});
     input.ReportWheel({0, 2});
     Step();
     EXPECT_TRUE(input.IsKeyHeld(Key::Escape));
-    EXPECT_EQ(input.TypedText(), "a\bé");
+    ASSERT_EQ(input.Typing().size(), 4);
+    EXPECT_EQ(input.Typing()[0].text, "a");
+    EXPECT_EQ(input.Typing()[1].key, EditKey::Backspace);
+    EXPECT_EQ(input.Typing()[2].text, "é");
+    EXPECT_EQ(input.Typing()[3].key, EditKey::Delete);
     EXPECT_EQ(input.Wheel().y, 3);
 
     Step();
     EXPECT_FALSE(input.IsKeyHeld(Key::Escape));
     EXPECT_TRUE(input.IsKeyHeld(Key::LeftShift));
-    EXPECT_EQ(input.TypedText(), "");
+    EXPECT_TRUE(input.Typing().empty());
     EXPECT_EQ(input.Wheel().y, 0);
 
     input.ReportFocus(false);

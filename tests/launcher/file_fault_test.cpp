@@ -51,6 +51,35 @@ protected:
         }
     }
 
+    // Breaks a sub-app's install of version 2, which fails in the end anyway, at each of its file operations in turn.
+    // Each time the next install, of version 1, must leave what one that nothing broke leaves. Gives the number of
+    // operations.
+    int BreakEachOperationOfAnInstall() {
+        const Files start = ReadFolder(Writable());
+        const auto restart = [&] {
+            fs::remove_all(Writable());
+            for (const auto& [path, text] : start) WriteTextFile(Writable(path), text);
+        };
+        const auto install = [&] {
+            Launch();
+            const std::string reports = Run("updater:DownloadSonApp('zoo', 1)");
+            EXPECT_EQ(reports, "complete zoo");
+            EndApp();
+        };
+        install();
+        const Files whole = FilesAndFolders(Writable());
+        for (int operation = 0;; ++operation) {
+            SCOPED_TRACE(operation);
+            restart();
+            const int status = InChild([&] { return InstallBroken(operation); });
+            if (status == Untouched) return operation;
+            EXPECT_EQ(status, GetParam() == Kind::Kill ? -SIGKILL : Struck);
+            install();
+            EXPECT_EQ(FilesAndFolders(Writable()), whole);
+            if (HasFailure()) return operation;
+        }
+    }
+
 private:
     static constexpr char mine[] = "glimvatraw/SlimeDatas/__user_1.json";
 
@@ -60,12 +89,25 @@ private:
     }
 
     // Its exit status, or minus its signal.
-    int LaunchInChild(int operation) {
+    static int InChild(const std::function<int()>& run) {
         const pid_t child = fork();
-        if (child == 0) _exit(LaunchBroken(operation));
+        if (child == 0) _exit(run());
         int status = 0;
         waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+
+    int LaunchInChild(int operation) {
+        return InChild([&] { return LaunchBroken(operation); });
+    }
+
+    Status InstallBroken(int operation) try {
+        Launch();
+        file_faults::Arm(GetParam(), operation);
+        EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 2)"), "fail zoo");
+        return file_faults::HasStruck() ? Struck : Untouched;
+    } catch (const std::exception&) {
+        return Stuck;
     }
 
     // Whatever fails, the player must get whole content or a message.
@@ -106,6 +148,23 @@ TEST_P(FileFaultTest, AnUpdateIsWhollyOldOrWhollyNew) {
     options.contentServer = nginx.Url();
     EXPECT_THAT(BreakEachOperation(),
                 ElementsAre(Pair("script new, record new", Gt(2)), Pair("script old, record old", Gt(10))));
+}
+
+// However it fails, or dies, it takes away its zips, temporaries and the folders it made.
+TEST_P(FileFaultTest, AnInstallThatIsBrokenOffLeavesTheNextOneACleanStart) {
+    // Version 2 has a folder that version 1 lacks, and no list: its zips are all unpacked before its install fails.
+    WriteZoo(2, "two");
+    WriteContent("apps/zoo/raw/zooraw/two/only.txt", "two");
+    Publish();
+    fs::copy(tree + "/android/test/1", tree + "/android/test/2", fs::copy_options::recursive);
+    fs::remove(tree + "/android/test/2/zoo.txt");
+    fs::remove_all(work / "content/apps/zoo/raw/zooraw/two");
+    WriteZoo(2, "one");
+    Publish();
+    const Nginx nginx(tree);
+    options.contentServer = nginx.Url();
+    Launch();
+    EXPECT_GT(BreakEachOperationOfAnInstall(), 20);
 }
 
 constexpr const char* kindNames[] = {"FailOnce", "DiskFull", "Kill"};

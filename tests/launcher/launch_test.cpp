@@ -16,6 +16,7 @@
 #include "launcher/launcher_test.h"
 #include "launcher/services/global_manager.h"
 #include "sdk/hub/reachability.h"
+#include "support/failing_disk.h"
 #include "support/lua.h"
 #include "support/nginx.h"
 #include "support/scene_queries.h"
@@ -137,6 +138,27 @@ TEST_F(LaunchTest, AnUnreadablePackageEndsInAMessageAndCanBeTriedAgain) {
     Tap("StartButton");
     SecondsToHome();
     EXPECT_EQ(RunningEdition(), "script old, record old");
+}
+
+// The message names what was seen: room can be freed, a folder can be given its rights back.
+TEST_F(LaunchTest, ADiskThatCannotTakeThePackageIsNamedAsTheCause) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "The slimes could not be unpacked.\nFree some space."},
+        {EROFS, "The slimes could not be unpacked.\nThe toy's folder cannot be written."},
+        {EIO, "The slimes could not be unpacked.\nFree some space, or install Slime again."},
+    };
+    for (const auto& [code, message] : cases) {
+        SCOPED_TRACE(message);
+        Open("");
+        {
+            const FailingDisk disk(Writable("lua"), code);
+            StepUntil([this] { return IsShown("Failure"); });
+        }
+        EXPECT_EQ(Service<Scene>().Require("Failure").RequireComponent<Text>().GetText(), message);
+        TakeLog();
+    }
+    Tap("StartButton");
+    SecondsToHome();
 }
 
 // Held sideways too, where the canvas keeps its upright height.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/base/digest.h"
 #include "engine/base/encoding.h"
 #include "engine/io/files.h"
 #include "sdk/facades/gate.h"
@@ -18,6 +19,16 @@ Files ReadFolder(const std::string& folder) {
     Files files;
     for (const std::string& path : ListFiles(folder)) files[path] = ReadTextFile(folder + "/" + path);
     return files;
+}
+
+Files FilesAndFolders(const std::string& folder) {
+    Files all;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_socket()) continue;  // The running toy's, by which it takes links: it holds nothing.
+        const std::string path = fs::relative(entry.path(), folder);
+        all[entry.is_directory() ? path + "/" : path] = entry.is_directory() ? "" : Md5Hex(ReadFile(entry.path()));
+    }
+    return all;
 }
 
 LauncherTest::LauncherTest() {

@@ -13,6 +13,8 @@ namespace vantro {
 // Texts by path.
 using Files = std::map<std::string, std::string>;
 Files ReadFolder(const std::string& folder);
+// The digest of each file, and each folder as its path and "/": to show that nothing more or less was left.
+Files FilesAndFolders(const std::string& folder);
 
 class LauncherTest : public AppTest {
 protected:

@@ -48,8 +48,8 @@ const Spoil trickle = [](HttpResponse& response) {
 };
 
 // A zip that agrees with its side file.
-Fault SignedZip(std::string name, const std::string& zip) {
-    return {std::move(name), {{"zooraw.zip", Body(zip)}, {"zooraw.zip.txt", Body(Md5Hex(AsBytes(zip)) + "|1")}}};
+Fault SignedZip(std::string name, const std::string& zip, const std::string& object = "zooraw.zip") {
+    return {std::move(name), {{object, Body(zip)}, {object + ".txt", Body(Md5Hex(AsBytes(zip)) + "|1")}}};
 }
 
 std::vector<Fault> TransferFaults(const std::string& object) {
@@ -72,6 +72,7 @@ protected:
     ServerFaultTest() {
         options.contentServer = server.Url();
         WriteZoo(2, "old");
+        WriteContent("apps/park/bundles/park/gates/a.txt", "gate");  // A second sub-app.
         Publish();
         Launch();
     }
@@ -94,17 +95,27 @@ protected:
                                      .slowTime = fault.name.ends_with("trickle") ? 1.0f : 60};
     }
 
-    // Nothing may change, inside the writable folder or beside it, but that sound zips are kept for the next try.
+    // Nothing may change, inside the writable folder or beside it, nor be left: no zip, temporary or folder.
     void ExpectEachToFail(const std::vector<Fault>& faults, const std::string& job, const std::string& reports) {
-        const Files before = ReadFolder(dataFolder.Path());
+        const Files before = FilesAndFolders(dataFolder.Path());
         for (const Fault& fault : faults) {
             SCOPED_TRACE(fault.name);
             SetFault(fault);
             EXPECT_EQ(Run(job), reports);
-            for (const char* zip : {"zoolua.zip", "zoo.zip", "zooraw.zip"}) std::filesystem::remove(Writable(zip));
-            EXPECT_EQ(ReadFolder(dataFolder.Path()), before);
+            EXPECT_EQ(FilesAndFolders(dataFolder.Path()), before);
         }
         SetFault({});
+    }
+
+    // The published zip with one file more, which the list names too, and a side file that agrees.
+    Fault OneFileMore(std::string name, const std::string& zip, const std::string& path) const {
+        const ZipReader published(tree + "/" + root + zip);
+        FileSet files;
+        for (const std::string& entry : published.Names()) files[entry] = published.Read(entry);
+        files[path] = Bytes{'e', 'v', 'i', 'l'};
+        Fault fault = SignedZip(std::move(name), std::string(AsText(WriteZip(files))), zip);
+        fault.objects["zoo.txt"] = Append(fmt::format("{}|{}\n", path, Md5Hex(AsBytes("evil"))));
+        return fault;
     }
 
     std::vector<std::string> TargetsFrom(size_t first) const {
@@ -172,10 +183,20 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
         SignedZip("no zip", "no zip"),
         SignedZip("a damaged zip", damaged),
         SignedZip("a path upwards", ZipOfTexts({{"../evil", "evil"}})),
+        SignedZip("another zip, with its side file", ZipOfTexts(forged)),
+        SignedZip("too few files, with their side file", ZipOfTexts({{"zooraw/pen 0.txt", "old"}})),
+        SignedZip("a file in new folders that the list does not name",
+                  ZipOfTexts({{"zooraw/pen 0.txt", "old"}, {"zooraw/pen 1.txt", "old"}, {"zooraw/new/a/b.txt", "b"}})),
+        OneFileMore("the main app's script", "zoolua.zip", "lua/lua.vantro3d"),
+        OneFileMore("the main app's script by another name", "zooraw.zip", "lua/./lua.vantro3d"),
+        OneFileMore("the main app's list", "zooraw.zip", "mainapp.txt"),
+        OneFileMore("another sub-app's bundle", "zoo.zip", "park/park"),
+        OneFileMore("a file where the list wants a folder", "zoo.zip", "zoo/zoo/inner.json"),
         {"no list", {{"zoo.txt", notFound}}},
         {"a hostile list", {{"zoo.txt", Append("../evil|0\n")}}}};
     std::ranges::copy(TransferFaults("zooraw.zip"), back_inserter(faults));
 
+    ASSERT_EQ(Run("updater:DownloadSonApp('park', 1)"), "complete park");
     const std::string install = "updater:DownloadSonApp('zoo', 1)";
     ExpectEachToFail(faults, install, "fail zoo");
     EXPECT_FALSE(Eval<bool>("updater:IsAppIsInstalled('zoo')"));
@@ -183,6 +204,10 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
 
     SetFault({"", {{"zooraw.zip.txt", notFound}}});
     EXPECT_EQ(Run(install), "complete zoo");
+    const Spoil claim = Append(fmt::format("lua/lua.vantro3d|{}\n", Md5Hex(AsBytes("evil"))));
+    ExpectEachToFail(
+        {{"an update that claims the main app's script", {{"zoo.txt", claim}, {"lua/lua.vantro3d", Body("evil")}}}},
+        "updater:UpdateGame('zoo', 1)", "fail zoo, complete zoo");
     WriteZoo(2, "new");
     WriteContent("apps/zoo/lua/Zoo/Gate.lua", "return 'shut'");
     Publish();
@@ -198,16 +223,6 @@ TEST_F(ServerFaultTest, ASlowButSteadyServerIsNoFault) {
     Service<DownloadLimits>() = {};
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', -1)"), "complete mainapp");
     EXPECT_EQ(ReadTextFile(Writable(record)), large);
-}
-
-TEST_F(ServerFaultTest, ASecondTryDownloadsNoZipThatItHasAlready) {
-    SetFault({"", {{"zoo.txt", notFound}}});
-    EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "fail zoo");
-    SetFault({});
-    const size_t asked = server.Requests().size();
-    EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "complete zoo");
-    EXPECT_THAT(TargetsFrom(asked), Not(Contains(EndsWith(".zip"))));
-    EXPECT_EQ(ReadTextFile(Writable("zooraw/pen 1.txt")), "old");
 }
 
 TEST_F(ServerFaultTest, AFileIsCurrentOnlyWhenItIsListedAndSoundInItsPlace) {

@@ -20,6 +20,8 @@ FolderState FolderState::Read(const std::string& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const std::string path = entry.path().lexically_relative(folder);
         if (entry.is_symlink()) throw Error("{} is a link, which a state cannot hold", path);
+        // The socket by which a running toy takes links holds nothing, and goes with the run.
+        if (entry.is_socket()) continue;
         if (entry.is_directory()) {
             state.folders.insert(path);
         } else {

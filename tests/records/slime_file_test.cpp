@@ -3,6 +3,7 @@
 #include "engine/base/encoding.h"
 #include "engine/io/object_stream/tags.h"
 #include "records/samples.h"
+#include "slime/records/resource_folders.h"
 
 namespace vantro {
 namespace {
@@ -133,6 +134,9 @@ TEST_F(SlimeFileTest, AbsurdRecordsAreRefused) {
         {[](SlimeData& r) { r.childMaterials.assign(1500, r.childMaterials[0]); }, "1500 decoration materials"},
         {[](SlimeData& r) { r.slimeMat1->userTexturePng[17] = 0xFF; }, "too large"},  // Into its width.
         {[](SlimeData& r) { r.lightType = LightType(9); }, "lightType"},
+        // It would show as a white slime.
+        {[](SlimeData& r) { r.slimeMat1->userTexturePng.clear(); }, "names a painted texture, but holds none"},
+        {[](SlimeData& r) { r.childMaterials[1]->mainTx = userTexture; }, "names a painted texture"},
     };
     for (const auto& [spoil, message] : cases) {
         SlimeData record = SampleRecord("painted");

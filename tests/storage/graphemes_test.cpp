@@ -1,9 +1,13 @@
 #include "engine/base/graphemes.h"
 
 #include <algorithm>
+#include <fstream>
 #include <numeric>
+#include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "engine/base/encoding.h"
 
 namespace vantro {
 namespace {
@@ -44,6 +48,32 @@ TEST(GraphemesTest, ATextIsCutBetweenWholeCharactersOnly) {
         const size_t whole = *std::prev(std::ranges::upper_bound(ends, bytes));
         EXPECT_EQ(LeadingCharacters(text, characters.size(), bytes).size(), whole) << bytes;
     }
+}
+
+// Unicode's own cases, each a line such as "÷ 0020 × 0308 ÷ 000D ÷": "÷" where a character ends, "×" where not.
+TEST(GraphemesTest, CutsAsUnicodesOwnTestsSay) {
+    std::ifstream file("/usr/share/unicode/auxiliary/GraphemeBreakTest.txt");
+    ASSERT_TRUE(file) << "The package unicode-data holds the tests";
+    int cases = 0;
+    for (std::string line; std::getline(file, line);) {
+        line = line.substr(0, line.find('#'));
+        if (line.empty()) continue;
+        std::u32string text;
+        std::vector<size_t> bounds;
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            if (word == "÷") {
+                bounds.push_back(text.size());
+            } else if (word != "×") {
+                text += static_cast<char32_t>(std::stoul(word, nullptr, 16));
+            }
+        }
+        ++cases;
+        EXPECT_EQ(CharacterBounds(text), bounds) << line;
+        const std::string utf8 = EncodeUtf8(text);
+        EXPECT_EQ(DecodeUtf8(LeadingCharacters(utf8, 1, utf8.size())).size(), bounds[1]) << line;
+    }
+    EXPECT_EQ(cases, 602);
 }
 
 }  // namespace

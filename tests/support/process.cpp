@@ -40,6 +40,11 @@ int Process::Wait() {
     return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
 }
 
+bool Process::HasEnded() {
+    if (id_ != 0 && waitpid(id_, &status_, WNOHANG) == id_) id_ = 0;
+    return id_ == 0;
+}
+
 std::string Process::Output() const {
     return ReadTextFile(streams_ / "out");
 }

@@ -20,6 +20,8 @@ public:
 
     // The exit status, or 128 and the number of the signal that ended it.
     int Wait();
+    // Without waiting; once it has, `Wait` gives its status at once.
+    bool HasEnded();
 
     // As far as it has written.
     std::string Output() const;

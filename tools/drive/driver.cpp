@@ -58,6 +58,8 @@ Json Driver::Perform(const Request& request) {
         {"step", &Driver::Step},
         {"touch", &Driver::Touch},
         {"accelerate", &Driver::Accelerate},
+        {"text", &Driver::Type},
+        {"key", &Driver::PressKey},
         {"screen_point", &Driver::ScreenPoint},
         {"locate", &Driver::Locate},
         {"lua", &Driver::RunLua},
@@ -87,6 +89,24 @@ Json Driver::Touch(const Request& request) {
 
 Json Driver::Accelerate(const Request& request) {
     harness_.Accelerate(request.Vector("value"));
+    return nullptr;
+}
+
+Json Driver::Type(const Request& request) {
+    harness_.Type(request.Text("text"));
+    return nullptr;
+}
+
+Json Driver::PressKey(const Request& request) {
+    using enum EditKey;
+    harness_.Press(Choose<EditKey>(request, "key",
+                                   {{"Backspace", Backspace},
+                                    {"Delete", Delete},
+                                    {"Left", Left},
+                                    {"Right", Right},
+                                    {"Home", Home},
+                                    {"End", End},
+                                    {"Return", Return}}));
     return nullptr;
 }
 
@@ -120,7 +140,7 @@ Json Driver::Screenshot(const Request& request) {
 }
 
 Json Driver::OpenLink(const Request& request) {
-    harness_.OpenLink(request.Text("url"));
+    if (!harness_.OpenLink(request.Text("url"))) throw Error("The link was turned away: too many are waiting");
     return nullptr;
 }
 

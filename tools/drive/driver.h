@@ -26,6 +26,8 @@ private:
     Json Step(const Request& request);
     Json Touch(const Request& request);
     Json Accelerate(const Request& request);
+    Json Type(const Request& request);
+    Json PressKey(const Request& request);
     Json ScreenPoint(const Request& request);
     Json Locate(const Request& request);
     Json RunLua(const Request& request);

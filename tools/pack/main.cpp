@@ -40,7 +40,12 @@ int main(int argc, char** argv) try {
     vantro::BuildCache cache(CacheOf(output) + "/results");
     const vantro::Package package = vantro::MakePackage(vantro::ReadContent(content, examples, cache), cache);
     Write(output, package.PackagedFiles());
-    if (!serverTree.empty()) Write(serverTree, package.ServerTree());
+    const vantro::Holdings held =
+        vantro::HeldByEveryPackage(CacheOf(output) + "/holdings.json", package.wrapVersion, package.holdings);
+    if (!serverTree.empty()) {
+        vantro::RequireHeld(package.AppFiles(), held, package.wrapVersion);
+        Write(serverTree, package.ServerTree());
+    }
     cache.DropUnused();
     return 0;
 } catch (const std::exception& error) {

@@ -70,6 +70,13 @@ void Publish(FileSet& root, const AppContent& app) {
 FileSet Package::PackagedFiles() const {
     FileSet files;
     for (const FileSet* set : {&builtIn, &mainApp.files, &mainApp.zipsAndList}) AddFiles(files, *set);
+    AddFile(files, holdingsFile, AsBytes(holdings.Text()));
+    return files;
+}
+
+FileSet Package::AppFiles() const {
+    FileSet files = mainApp.files;
+    for (const auto& [name, app] : subApps) AddFiles(files, app.files);
     return files;
 }
 
@@ -93,6 +100,7 @@ Package MakePackage(FileSet content, BuildCache& cache) {
         package.subApps[name] = MakeSubApp(name, std::move(sources), cache);
     }
     if (const auto config = content.extract(configName)) AddConfig(package, config.mapped());
+    package.holdings = Holdings::Of(package.builtIn, package.mainApp.files);
 
     if (!content.empty()) {
         throw Error("{} belongs in scenes/, resources/, lua/, bundles/, raw/ or apps/", content.begin()->first);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pack/build_cache.h"
+#include "pack/holdings.h"
 
 namespace vantro {
 
@@ -22,8 +23,11 @@ struct Package {
     AppContent mainApp;
     std::map<std::string, AppContent> subApps;  // These are only on the server.
     int wrapVersion = 0;
+    Holdings holdings;
 
     FileSet PackagedFiles() const;
+    // Those of every app, which an update may bring.
+    FileSet AppFiles() const;
     // For any static HTTP host: every app's files, zips, side files and list, under each version root.
     FileSet ServerTree() const;
 };

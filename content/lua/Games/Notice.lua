@@ -1,5 +1,6 @@
--- Its object goes away by itself, a few seconds after it was shown.
-local Widget = require("Toy/Widget")
+-- Its object goes away by itself, a few seconds after it was shown. What it says may change from one showing to the
+-- next, and is put into the player's language each time.
+local Widget, Words = require("Toy/Widget"), require("Toy/Words")
 
 local Notice = Class(Widget)
 
@@ -8,6 +9,9 @@ local shownSeconds = 4
 function Notice:OnEnable()
     Widget.OnEnable(self)
     self.secondsLeft = shownSeconds
+    for _, label in ipairs(self.gameObject:GetComponentsInChildren("Text", true)) do
+        label.text = Words(label.text)
+    end
 end
 
 function Notice:Update(seconds)

@@ -9,6 +9,7 @@
 #include "engine/base/error.h"
 #include "engine/base/graphemes.h"
 #include "engine/base/parse.h"
+#include "slime/records/label_text.h"
 #include "slime/records/slime_version.h"
 
 namespace vantro {
@@ -46,7 +47,7 @@ std::optional<GiftLink> GiftLink::Parse(std::string_view address) {
     const SlimeVersion version = StrToVer(Require(query, "v"));
     if (version < firstVersionWithGifts) throw Error("Invalid version: {}", VerToStr(version));
     if (NeedsNewerApp(query)) return std::nullopt;
-    const std::string label = ToValidUtf8(Require(query, "l"));
+    const std::string label = CleanLabel(Require(query, "l"));
     return GiftLink{.label = std::string(LeadingCharacters(label, longestLabel, longestLabelBytes)),
                     .boxColor = ReadColor(query, "cb"),
                     .ribbonColor = ReadColor(query, "cr"),

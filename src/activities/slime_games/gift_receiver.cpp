@@ -6,6 +6,7 @@
 #include "core/util/storage_paths.h"
 #include "core/util/text_codes.h"
 #include "engine/base/log.h"
+#include "engine/io/file_error.h"
 #include "engine/ui/graphic/image.h"
 #include "engine/ui/graphic/raw_image.h"
 #include "engine/ui/text/fit_on_one_line.h"
@@ -20,6 +21,22 @@ namespace {
 
 // The card's label starts at the size that the panel gives it, and shrinks to about two thirds of that at most.
 constexpr int largestLabelSize = 52, smallestLabelSize = 36;
+
+// What the player is told; the notice's script puts it into their language.
+constexpr char cannotOpen[] = "This gift could not be opened";
+
+// A gift that was whole but could not be kept, for a reason that the player can mend; empty for any other.
+std::string WhyNotKept(const std::exception& failure) {
+    switch (WriteProblemOf(failure)) {
+        case WriteProblem::NoRoom:
+            return "There is no room to keep this gift";
+        case WriteProblem::CannotWrite:
+            return "The toy's folder cannot be written";
+        case WriteProblem::Other:
+            break;
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -36,7 +53,8 @@ GiftReceiver* GiftReceiver::Ready() {
     const Slimer* slimer = Slimer::Instance();
     if (!slimer || !slimer->createElement || slimer->IsChangeInProgress()) return nullptr;
     auto* receiver = slimer->GetGameObject().GetComponent<GiftReceiver>();
-    if (!receiver || receiver->import_.IsRunning()) return nullptr;
+    // A gift on screen, wrapped or opened, is done with first.
+    if (!receiver || receiver->isActive_ || receiver->import_.IsRunning()) return nullptr;
     return receiver->MakePanel && receiver->MakePanel->IsActiveSelf() ? nullptr : receiver;
 }
 
@@ -48,7 +66,7 @@ void GiftReceiver::Init(std::string_view link) {
         Wrap("Box", link_.boxColor);
         Wrap("Ribbon", link_.ribbonColor);
     } catch (const Error& error) {
-        return ReportError(error.what());
+        return ReportError(error.what(), cannotOpen);
     }
     ShowPart("LoadingPanel", false);
     ShowPart("OpenBoxPanel", false);
@@ -89,15 +107,17 @@ Task GiftReceiver::LoadGiftCR() {
     if (!isActive_) co_return;
 
     std::string error = "General Error";
+    std::string told = cannotOpen;
     const ScopeGuard end([&] {
         if (error.empty() || !IsOnStage()) return;
-        ReportError(error);
+        ReportError(error, told);
         OnFinalize();
     });
     try {
         co_await Unwrap(error);
     } catch (const Error& failure) {
         LogError(failure.what());
+        if (std::string reason = WhyNotKept(failure); !reason.empty()) error = told = std::move(reason);
     }
 }
 
@@ -169,11 +189,17 @@ void GiftReceiver::ShowContents() const {
     FitOnOneLine(Part<Text>("SlimeLabel"), link_.label, largestLabelSize, smallestLabelSize);
 }
 
-void GiftReceiver::ReportError(const std::string& error) const {
+void GiftReceiver::ReportError(const std::string& error, const std::string& told) const {
     LogWarning("Error opening gift: {}", error);
     ReturnToChosenSlime();
     AnalyticsUtils::AnalyticsEvent("GiftRecieveError", {{"error", error}});
-    if (ErrorNotice) ErrorNotice->SetActive(true);
+    if (!ErrorNotice) return;
+    // The notice is shown anew for each gift that fails.
+    ErrorNotice->SetActive(false);
+    if (Transform* words = ErrorNotice->GetTransform().Find("Text")) {
+        words->GetGameObject().RequireComponent<Text>().SetText(told);
+    }
+    ErrorNotice->SetActive(true);
 }
 
 }  // namespace vantro

@@ -40,7 +40,8 @@ private:
     void Import();
     void Keep();
     void ShowContents() const;
-    void ReportError(const std::string& error) const;
+    // `told` is what the player reads.
+    void ReportError(const std::string& error, const std::string& told) const;
 
     bool isActive_ = false;
     GiftLink link_;

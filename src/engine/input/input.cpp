@@ -48,7 +48,19 @@ void Input::ReportKey(Key key, bool down) {
 }
 
 void Input::ReportText(std::string_view text) {
-    reports_.emplace_back([this, text = std::string(text)] { typed_ += text; });
+    while (!text.empty()) {
+        const size_t key = std::min(text.find_first_of("\b\n"), text.size());
+        if (key > 0) {
+            reports_.emplace_back([this, piece = std::string(text.substr(0, key))] { typed_.push_back({piece}); });
+        }
+        if (key == text.size()) return;
+        ReportEditKey(text[key] == '\b' ? EditKey::Backspace : EditKey::Return);
+        text.remove_prefix(key + 1);
+    }
+}
+
+void Input::ReportEditKey(EditKey key) {
+    reports_.emplace_back([this, key] { typed_.push_back({.key = key}); });
 }
 
 void Input::ReportFocus(bool hasFocus) {

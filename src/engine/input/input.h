@@ -17,6 +17,15 @@ namespace vantro {
 
 enum class Key { LeftShift, Escape, LeftControl };
 
+// The keys that edit a line of text.
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Return };
+
+// One piece of a frame's typing: text, or else a key.
+struct Keystroke {
+    std::string text;  // UTF-8.
+    std::optional<EditKey> key;
+};
+
 // For code that follows one finger only: the one that came down while there was no other.
 struct Pointer {
     Vector2 position;  // With no such finger: where the mouse is, or where the last one left.
@@ -49,8 +58,8 @@ public:
 
     // A key that was pressed and released within one frame counts as held for that frame.
     bool IsKeyHeld(Key key) const { return heldKeys_.contains(key) || pressedKeys_.contains(key); }
-    // This frame's typing as UTF-8, in order, with "\b" for Backspace and "\n" for Enter.
-    const std::string& TypedText() const { return typed_; }
+    // This frame's typing, in order.
+    const std::vector<Keystroke>& Typing() const { return typed_; }
 
     // The device's side.
     void ReportTouch(const TouchReport& report) { tracker_.Queue(report); }
@@ -58,7 +67,9 @@ public:
     void ReportWheel(Vector2 notches);
     void ReportAcceleration(const Vector3& acceleration);
     void ReportKey(Key key, bool down);
+    // As the platform's text input gives it. A "\b" or "\n" in it, as some keyboards send, is Backspace or Return.
     void ReportText(std::string_view text);
+    void ReportEditKey(EditKey key);
     // These two reach the scene's components when they change.
     void ReportFocus(bool hasFocus);
     void ReportPause(bool paused);
@@ -77,7 +88,7 @@ private:
     Vector3 acceleration_;
     std::set<Key> heldKeys_;
     std::set<Key> pressedKeys_;
-    std::string typed_;
+    std::vector<Keystroke> typed_;
     bool hasFocus_ = true;
     bool paused_ = false;
 };

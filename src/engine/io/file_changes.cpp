@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/base/error.h"
+#include "engine/io/file_error.h"
 #include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 
@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path) {
-    throw Error("Cannot {} {}: {}", action, path, std::strerror(errno));
+    const int code = errno;
+    throw FileError(code, fmt::format("Cannot {} {}: {}", action, path, std::strerror(code)));
 }
 
 void FlushFolderOn(Disk& disk, const std::string& folder) {

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/base/error.h"
 #include "engine/io/file_changes.h"
+#include "engine/io/file_error.h"
 #include "engine/io/files.h"
 
 namespace vantro {
 FileWriter::FileWriter(std::string path, FolderFlush flush)
-    : disk_(TheDisk()), path_(std::move(path)), temporary_(path_ + ".part"), flush_(flush) {
+    : disk_(TheDisk()), path_(std::move(path)), temporary_(path_ + std::string(temporarySuffix)), flush_(flush) {
     CreateFolder(FolderOfFile(path_));
     file_ = disk_.Create(temporary_);
     Require(file_ != nullptr);
@@ -37,7 +37,9 @@ void FileWriter::Finish() {
 }
 
 void FileWriter::Require(bool succeeded) const {
-    if (!succeeded) throw Error("Cannot write {}: {}", path_, std::strerror(errno));
+    if (succeeded) return;
+    const int code = errno;
+    throw FileError(code, fmt::format("Cannot write {}: {}", path_, std::strerror(code)));
 }
 
 }  // namespace vantro

@@ -4,11 +4,15 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/base/bytes.h"
 #include "engine/io/disk.h"
 
 namespace vantro {
+
+// What the temporary's name adds to the file's. One that stays was cut short, and is of no use to anyone.
+inline constexpr std::string_view temporarySuffix = ".part";
 
 class FileWriter {
 public:

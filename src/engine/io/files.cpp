@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/base/error.h"
+#include "engine/io/file_error.h"
 
 namespace vantro {
 namespace {
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int code) {
-    throw Error("Cannot {} {}: {}", action, path, std::strerror(code));
+    throw FileError(code, fmt::format("Cannot {} {}: {}", action, path, std::strerror(code)));
 }
 
 File Open(const std::string& path, const char* mode) {

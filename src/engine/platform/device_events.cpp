@@ -1,6 +1,7 @@
 #include "engine/platform/device_events.h"
 
 #include <algorithm>
+#include <map>
 
 #include <SDL.h>
 
@@ -101,8 +102,14 @@ void DeviceEvents::HandleKey(const SDL_Event& event) {
     if (key == SDLK_LSHIFT) input_.ReportKey(Key::LeftShift, down);
     if (key == SDLK_LCTRL) input_.ReportKey(Key::LeftControl, down);
     if (key == SDLK_ESCAPE) input_.ReportKey(Key::Escape, down);
-    if (down && key == SDLK_BACKSPACE) input_.ReportText("\b");
-    if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) input_.ReportText("\n");
+    if (!down) return;
+    // A key held down comes again, as the system repeats it.
+    static const std::map<SDL_Keycode, EditKey> editKeys{
+        {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},   {SDLK_LEFT, EditKey::Left},
+        {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},       {SDLK_END, EditKey::End},
+        {SDLK_RETURN, EditKey::Return},       {SDLK_KP_ENTER, EditKey::Return},
+    };
+    if (const auto found = editKeys.find(key); found != editKeys.end()) input_.ReportEditKey(found->second);
 }
 
 void DeviceEvents::HandleWindow(const SDL_Event& event) {

@@ -102,6 +102,9 @@ Task AppUpdateAndDownloader::Connect(std::string app) {
     try {
         RequireAppName(app);
         FinishCutShortMoves();
+        // An install that was cut short or cancelled must not be in the way of this job. The main app's zips are the
+        // package's, which its unpacking takes care of.
+        if (app != AppConst::appName) RemoveLeftoversOfInstall(app);
         co_await server_.CheckURL(app, currentVersion_);
     } catch (const std::exception& error) {
         LogInfo(error.what());
@@ -121,6 +124,7 @@ Task AppUpdateAndDownloader::RunUnpacking() {
         Report(OnComplete, app);
     } catch (const std::exception& error) {
         LogError(error.what());
+        unpackingProblem_ = WriteProblemOf(error);
         Report(OnFail, app);
     }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/io/file_error.h"
 #include "engine/scene/component.h"
 #include "launcher/update/object_download.h"
 #include "launcher/update/zip_worker.h"
@@ -27,6 +28,8 @@ public:
 
     // Unpacks the package if it is new: `OnComplete`, or `OnFail`.
     void InitGame();
+    // What the disk said when the last unpacking failed, for the player to be told.
+    WriteProblem UnpackingProblem() const { return unpackingProblem_; }
     // `OnNoUpdate`, `OnComplete`, or `OnFail` followed by `OnComplete`. A sub-app with many changes is installed anew.
     void UpdateGame(const std::string& app, int version);
     // `OnComplete`, or `OnFail`.
@@ -59,6 +62,7 @@ private:
     ZipWorker worker_;
     TaskHandle unpacking_;
     int currentVersion_ = 1;
+    WriteProblem unpackingProblem_ = WriteProblem::Other;
 };
 
 }  // namespace vantro

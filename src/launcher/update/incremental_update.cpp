@@ -4,8 +4,10 @@
 #include <ranges>
 #include <set>
 
+#include "core/lua/app_const.h"
 #include "engine/io/files.h"
 #include "launcher/download/download_single_files.h"
+#include "launcher/update/installed_apps.h"
 
 namespace vantro {
 namespace {
@@ -24,6 +26,7 @@ Task IncrementalUpdate::FindChanges() {
     const std::set<std::string> applied = AppliedPaths(job_.app);
     co_await job_.FetchFileList(serverList_);
     const std::vector<ListedFile> listed = ParseFileList(serverList_);
+    if (job_.app != AppConst::appName) RequireOwnFiles(job_.app, listed);
     for (const ListedFile& file : listed) {
         const std::string place = PlaceOf(file.path);
         bool isCurrent = false;

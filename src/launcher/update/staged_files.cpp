@@ -1,6 +1,7 @@
 #include "launcher/update/staged_files.h"
 
 #include <filesystem>
+#include <ranges>
 #include <set>
 
 #include "engine/base/engine.h"
@@ -13,17 +14,19 @@
 namespace vantro {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr char journalName[] = ".moves";
 
 // The journal and its temporary belong to the commit: a staged file of either name would overwrite the journal while
 // its moves are under way.
 bool IsTheJournal(const std::string& relativePath) {
-    const std::string path = std::filesystem::path(relativePath).lexically_normal();
+    const std::string path = fs::path(relativePath).lexically_normal();
     return path == journalName || path == TemporaryOf(journalName);
 }
 
 std::string PlaceIn(const std::string& folder, const std::string& relativePath) {
-    const std::string name = std::filesystem::path(relativePath).filename();
+    const std::string name = fs::path(relativePath).filename();
     const bool namesFile = !name.empty() && name != "." && relativePath.find('\n') == std::string::npos;
     if (!namesFile || IsTheJournal(relativePath) || !LandsInside(folder, relativePath)) {
         throw Error("\"{}\" is no path of a file inside the writable folder", relativePath);
@@ -60,12 +63,29 @@ StagedFiles::StagedFiles() : folder_(Service<Folders>().writable) {}
 
 StagedFiles::~StagedFiles() {
     for (const std::string& path : paths_) DiscardFile(TemporaryOf(folder_ + "/" + path));
+    // The deepest first, so that each is empty by the time its parent's turn comes.
+    for (const std::string& folder : madeFolders_ | std::views::reverse) {
+        std::error_code unknown;
+        if (!fs::is_directory(fs::symlink_status(folder, unknown)) || !fs::is_empty(folder, unknown)) continue;
+        try {
+            RemoveEmptyFolder(folder);
+        } catch (const Error&) {  // It stays, as a temporary may when the disk refuses to let it go.
+        }
+    }
 }
 
 std::string StagedFiles::Add(const std::string& relativePath) {
     const std::string place = PlaceIn(folder_, relativePath);
+    NoteMissingFolders(place);
     paths_.push_back(relativePath);
     return TemporaryOf(place);
+}
+
+void StagedFiles::NoteMissingFolders(const std::string& place) {
+    for (fs::path folder = fs::path(place).parent_path();
+         folder.native().size() > folder_.size() && !FolderExists(folder); folder = folder.parent_path()) {
+        madeFolders_.insert(folder);
+    }
 }
 
 void StagedFiles::Write(const std::string& relativePath, ByteView bytes) {
@@ -73,6 +93,10 @@ void StagedFiles::Write(const std::string& relativePath, ByteView bytes) {
 }
 
 void StagedFiles::Extract(const std::string& zipPath) {
+    // A zip's own folder entries are made in place, not through `Add`.
+    for (const std::string& name : ZipReader(zipPath).Names()) {
+        if (name.ends_with('/') && LandsInside(folder_, name)) NoteMissingFolders(folder_ + "/" + name + ".");
+    }
     ExtractZip(zipPath, folder_, [this](const std::string& name) { return Add(name); });
 }
 
@@ -88,6 +112,7 @@ void StagedFiles::Commit() {
     FinishMovesIn(folder_);
     WriteTextFile(folder_ + "/" + journalName, fmt::format("{}\n", fmt::join(paths_, "\n")));
     paths_.clear();
+    madeFolders_.clear();
     FinishMovesIn(folder_);
 }
 

@@ -6,6 +6,7 @@
 // Every failure raises an `Error`. Nothing but the constructor touches the engine, so one may be lent to a worker.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ public:
     StagedFiles();
     StagedFiles(const StagedFiles&) = delete;
     StagedFiles& operator=(const StagedFiles&) = delete;
-    // Deletes the temporaries, unless they have been committed.
+    // Deletes the temporaries, unless they have been committed, and then the folders that were made for them and that
+    // nothing else has come into, so that a failure leaves nothing in the way of the next try.
     ~StagedFiles();
 
     // Gives the temporary, for the caller to write.
@@ -41,8 +43,12 @@ public:
     void Commit();
 
 private:
+    // Before anything is written there, the folders on the way to it that are not there yet.
+    void NoteMissingFolders(const std::string& place);
+
     std::string folder_;
     std::vector<std::string> paths_;
+    std::set<std::string> madeFolders_;  // Whole paths; a folder sorts before what it holds.
 };
 
 }  // namespace vantro

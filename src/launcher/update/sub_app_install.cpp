@@ -1,6 +1,6 @@
 #include "launcher/update/sub_app_install.h"
 
-#include <set>
+#include <algorithm>
 
 #include "engine/io/files.h"
 #include "launcher/update/file_list.h"
@@ -20,6 +20,7 @@ Task SubAppInstall::DownloadNextAppZip() {
         co_await Install();
     } catch (const std::exception&) {
         staged_.reset();
+        RemoveLeftoversOfInstall(job_.app);
         job_.SendEvent("download_fail");
         throw;
     }
@@ -39,14 +40,12 @@ Task SubAppInstall::Install() {
         zip.localUrl = PlaceOf(zip.fileUrl);
         co_await DownloadZip(zip, progress, progressWidths[i]);
         progress += progressWidths[i];
-        lacksSideFile_ |= !zip.wasVerified;
         co_await worker_.UnZip(zip.localUrl, staged_);
     }
 
     std::string serverList;
     co_await job_.FetchFileList(serverList);
-    for (const ListedFile& file : ParseFileList(serverList)) PlaceOf(file.path);  // Refuses a hostile list.
-    if (lacksSideFile_) co_await CheckAgainstList(serverList);
+    co_await CheckAgainstList(ParseFileList(serverList));
     staged_->Write(FileListName(job_.app), AsBytes(serverList));
     staged_->Commit();
 }
@@ -59,14 +58,17 @@ Task SubAppInstall::DownloadZip(ObjectDownload& zip, float base, float width) {
     co_await EndOfFrame();
 }
 
-// The zips must have held what the list says, no more and no less.
-Task SubAppInstall::CheckAgainstList(std::string serverList) {
-    const std::vector<ListedFile> listed = ParseFileList(serverList);
-    std::set<std::string> paths;
-    for (const ListedFile& file : listed) paths.insert(file.path);
-    if (paths != std::set(staged_->Paths().begin(), staged_->Paths().end())) {
-        throw Error("The zips of \"{}\" do not hold the files that its list names", job_.app);
-    }
+// A side file only shows that the zip came as the server sent it: what it holds is checked against the list, whether
+// or not there was one.
+Task SubAppInstall::CheckAgainstList(std::vector<ListedFile> listed) {
+    for (const ListedFile& file : listed) PlaceOf(file.path);  // Refuses a hostile list.
+    RequireOwnFiles(job_.app, listed);
+    std::vector<std::string> paths;
+    for (const ListedFile& file : listed) paths.push_back(file.path);
+    std::vector<std::string> extracted = staged_->Paths();
+    std::ranges::sort(paths);
+    std::ranges::sort(extracted);
+    if (paths != extracted) throw Error("The zips of \"{}\" do not hold the files that its list names", job_.app);
     FileDigests digests;
     for (const ListedFile& file : listed) {
         const std::string temporary = TemporaryOf(PlaceOf(file.path));

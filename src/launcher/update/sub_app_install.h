@@ -1,10 +1,12 @@
-// Installs a sub-app whole from its three zips. Nothing that is in place changes until all of it has been checked.
+// Installs a sub-app whole from its three zips. Nothing that is in place changes until all of it has been checked: the
+// zips must hold just what the app's list names, and the list nothing of another app's.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "launcher/update/file_list.h"
 #include "launcher/update/object_download.h"
 #include "launcher/update/zip_worker.h"
 
@@ -15,20 +17,19 @@ public:
     SubAppInstall(UpdateJob job, ObjectDownloader& downloader, ZipWorker& worker, std::function<void(float)> onProgress)
         : job_(std::move(job)), downloader_(downloader), worker_(worker), onProgress_(std::move(onProgress)) {}
 
-    // Raises an `Error` when it fails. Sound zips then stay, to spare the next try their download.
+    // Raises an `Error` when it fails, and leaves nothing of what it made.
     Task DownloadNextAppZip();
 
 private:
     Task Install();
     Task DownloadZip(ObjectDownload& zip, float base, float width);
-    Task CheckAgainstList(std::string serverList);
+    Task CheckAgainstList(std::vector<ListedFile> listed);
 
     UpdateJob job_;
     ObjectDownloader& downloader_;
     ZipWorker& worker_;
     std::function<void(float)> onProgress_;
     std::shared_ptr<StagedFiles> staged_ = std::make_shared<StagedFiles>();
-    bool lacksSideFile_ = false;
 };
 
 }  // namespace vantro

@@ -12,6 +12,7 @@
 #include "slime/collection/slime_catalogue.h"
 #include "slime/collection/user_slime_list.h"
 #include "slime/hosts/slimer.h"
+#include "slime/records/label_text.h"
 #include "slime/records/resource_folders.h"
 #include "slime/records/slime_names.h"
 #include "slime/records/slime_storage.h"
@@ -57,7 +58,8 @@ void KeepAsUserSlime(Slimer& slime) {
     }
 }
 
-void SaveAsNewSlime(Slimer& slime, const std::string& label) {
+void SaveAsNewSlime(Slimer& slime, const std::string& typed) {
+    const std::string label = CleanLabel(typed);
     SlimeElementData entry;
     entry.slimeUUID = CreateSlimeUUID();
     entry.elementName = CreateUserFname(entry.slimeUUID, true, label);

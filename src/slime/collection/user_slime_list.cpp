@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "slime/records/label_text.h"
 #include "slime/records/slime_names.h"
 
 namespace vantro::user_slime_list {
@@ -16,7 +17,9 @@ namespace {
 using Entries = std::vector<SlimeElementData>;
 
 Entries Parse() {
-    return FromJsonText<SlimeElementList>(ReadTextFile(GetPersistentDataPathUserJson())).dataList;
+    Entries entries = FromJsonText<SlimeElementList>(ReadTextFile(GetPersistentDataPathUserJson())).dataList;
+    for (SlimeElementData& entry : entries) entry.elementReadName = CleanLabel(entry.elementReadName);
+    return entries;
 }
 
 std::optional<Entries> ParseUnlessDamaged() {

@@ -78,6 +78,10 @@ double MaterialFields::PaintedPixelCount() const {
 }
 
 void MaterialFields::CheckPaintedTexture() const {
+    // It would show as a white slime.
+    if (userTexturePng.empty() && mainTx == userTexture) {
+        throw Error("The material \"{}\" names a painted texture, but holds none", name);
+    }
     if (userTexturePng.empty()) return;
     const auto fits = [](double side) { return side >= 1 && side <= userTextureSide; };
     const std::optional<PictureSize> size = AnnouncedSize(userTexturePng);

@@ -38,7 +38,8 @@ struct MaterialFields {
 
     // The pixels that `userTexturePng` announces; 0 if it is no PNG.
     double PaintedPixelCount() const;
-    // Raises an `Error` unless the painted texture is absent, or a whole PNG no larger than the activities paint.
+    // Raises an `Error` unless the painted texture is absent and unnamed, or a whole PNG no larger than the activities
+    // paint.
     // Decoding it takes a millisecond or two.
     void CheckPaintedTexture() const;
 

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/parse.h"
 #include "engine/io/files.h"
+#include "slime/records/label_text.h"
 
 namespace vantro {
 namespace {
@@ -51,7 +52,7 @@ std::string CreateUserFname(const std::string& uuid, bool isLocal, const std::st
 std::string DecodeSlimeLabel(const std::string& encodedLabel) {
     try {
         const bool isStandard = encodedLabel.find('/') != std::string::npos;
-        return isStandard ? Base64Decode(encodedLabel) : Base64NoSlashDecode(encodedLabel);
+        return CleanLabel(isStandard ? Base64Decode(encodedLabel) : Base64NoSlashDecode(encodedLabel));
     } catch (const Error&) {
         LogWarning("Invalid label format: {}", encodedLabel);
         return "";

@@ -6,6 +6,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/encoding.h"
+#include "engine/base/graphemes.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/singleton.h"
@@ -44,7 +45,7 @@ std::string TextField::GetText() const {
 void TextField::SetText(const std::string& text) {
     const std::u32string before = std::exchange(characters_, {});
     caretIndex_ = 0;
-    for (const char32_t character : DecodeUtf8(text)) Insert(character);
+    Insert(DecodeUtf8(text));
     Announce(before);
 }
 
@@ -105,40 +106,92 @@ bool TextField::WasPressedElsewhere() const {
 }
 
 void TextField::TakeTyping() {
-    const std::string& typed = Service<Input>().TypedText();
-    if (typed.empty()) return;
-
-    const size_t enter = typed.find('\n');
+    if (Service<Input>().Typing().empty()) return;
     const std::u32string before = characters_;
-    for (const char32_t key : DecodeUtf8(typed.substr(0, enter))) {
-        if (key != U'\b') {
-            Insert(key);
-        } else if (caretIndex_ > 0) {
-            characters_.erase(--caretIndex_, 1);
+    bool entered = false;
+    for (const Keystroke& keystroke : Service<Input>().Typing()) {
+        entered = keystroke.key == EditKey::Return;
+        if (entered) break;
+        if (keystroke.key) {
+            Edit(*keystroke.key);
+        } else {
+            Insert(DecodeUtf8(keystroke.text));
         }
     }
     Announce(before);
-    if (enter != std::string::npos) EndEdit();
+    if (entered) EndEdit();
 }
 
-void TextField::Insert(char32_t character) {
-    const bool isControl = character < U' ' || character == U'\x7F';
-    const bool isFull = characterLimit > 0 && std::cmp_greater_equal(characters_.size(), characterLimit);
-    if (!isControl && !isFull) characters_.insert(caretIndex_++, 1, character);
+void TextField::Edit(EditKey key) {
+    switch (key) {
+        case EditKey::Backspace:
+            characters_.erase(BoundBefore(), caretIndex_ - BoundBefore());
+            caretIndex_ = BoundBefore();
+            break;
+        case EditKey::Delete:
+            characters_.erase(caretIndex_, BoundAfter() - caretIndex_);
+            break;
+        case EditKey::Left:
+        case EditKey::Right:
+            // Where the characters stand now, after what this frame typed.
+            ShowText();
+            caretIndex_ = BoundToThe(key == EditKey::Left);
+            break;
+        case EditKey::Home:
+            caretIndex_ = 0;
+            break;
+        case EditKey::End:
+            caretIndex_ = characters_.size();
+            break;
+        case EditKey::Return:
+            break;
+    }
 }
 
-// The count of characters whose middle lies left of `x`.
-size_t TextField::GapNearestTo(float x) const {
-    size_t low = 0;
-    for (size_t high = characters_.size(); low < high;) {
-        const size_t index = (low + high) / 2;
-        if ((textComponent->CaretRect(index).x + textComponent->CaretRect(index + 1).x) / 2 < x) {
-            low = index + 1;
-        } else {
-            high = index;
+void TextField::Insert(std::u32string_view typed) {
+    std::u32string text;
+    for (const char32_t character : typed) {
+        if (character >= U' ' && character != U'\x7F') text += character;
+    }
+    // What is typed may join the character before it, as a skin tone joins its emoji, and so take no room.
+    for (; !text.empty(); text.pop_back()) {
+        std::u32string longer = characters_;
+        longer.insert(caretIndex_, text);
+        if (characterLimit <= 0 || std::cmp_less_equal(CharacterBounds(longer).size() - 1, characterLimit)) {
+            characters_ = std::move(longer);
+            caretIndex_ += text.size();
+            // A mark typed before the first character makes one with it.
+            if (!std::ranges::binary_search(CharacterBounds(characters_), caretIndex_)) caretIndex_ = BoundAfter();
+            return;
         }
     }
-    return low;
+}
+
+size_t TextField::BoundBefore() const {
+    const std::vector<size_t> bounds = CharacterBounds(characters_);
+    return *std::prev(std::ranges::lower_bound(bounds, std::max<size_t>(caretIndex_, 1)));
+}
+
+size_t TextField::BoundAfter() const {
+    const std::vector<size_t> bounds = CharacterBounds(characters_);
+    const auto after = std::ranges::upper_bound(bounds, caretIndex_);
+    return after == bounds.end() ? characters_.size() : *after;
+}
+
+// Of the bounds next to the caret, the one that the screen shows on that side: in Arabic or Hebrew, the next.
+size_t TextField::BoundToThe(bool left) const {
+    const size_t before = BoundBefore();
+    const size_t after = BoundAfter();
+    if (!textComponent) return left ? before : after;
+    const bool beforeIsLeft = textComponent->CaretRect(before).x <= textComponent->CaretRect(after).x;
+    return left == beforeIsLeft ? before : after;
+}
+
+// The bound between characters whose caret lies nearest to `x`.
+size_t TextField::GapNearestTo(float x) const {
+    const std::vector<size_t> bounds = CharacterBounds(characters_);
+    return *std::ranges::min_element(bounds, {},
+                                     [&](size_t bound) { return std::abs(textComponent->CaretRect(bound).x - x); });
 }
 
 void TextField::Announce(const std::u32string& before) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/graphemes.h"
+#include "engine/ui/text/bidi.h"
 #include "engine/ui/text/text.h"
 
 namespace vantro {
@@ -43,7 +44,7 @@ void FitOnOneLine(Text& text, const std::string& words, int largestSize, int sma
     const auto cut = [&](size_t count) {
         std::string_view start = LeadingCharacters(words, count, words.size());
         while (start.ends_with(' ')) start.remove_suffix(1);
-        return std::string(start) + "…";
+        return Isolated(start) + "…";
     };
     // There are no more characters than bytes.
     text.SetText(cut(LargestFitting(size_t{0}, words.size(), [&](size_t count) {

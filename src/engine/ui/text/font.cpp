@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include <hb.h>
 
@@ -57,18 +56,18 @@ unsigned Font::GlyphIndex(char32_t character) const {
     return FT_Get_Char_Index(face_->face, character);
 }
 
-float Font::Advance(unsigned glyph) const {
-    FT_Fixed advance = 0;
-    FT_Get_Advance(face_->face, glyph, FT_LOAD_NO_SCALE, &advance);
-    return static_cast<float>(advance) / face_->face->units_per_EM;
-}
-
-GlyphBitmap Font::Rasterise(unsigned glyph, float pixelsPerEm, float shift) const {
+GlyphBitmap Font::Rasterise(unsigned glyph, float pixelsPerEm, float shift, float boldness) const {
     if (IsColored()) return RasteriseInColor(glyph, pixelsPerEm);
     FT_Face face = face_->face;
     // Light hinting fits heights to the pixel grid and leaves widths alone.
     if (FT_Set_Char_Size(face, 0, ToFixed(pixelsPerEm), 0, 0) != 0) return {};
     if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (boldness > 0) {
+        // It grows by half the strength on each side; its advance grows by the strength, so it moves right by half.
+        const FT_Pos strength = ToFixed(boldness * pixelsPerEm);
+        FT_Outline_EmboldenXY(&face->glyph->outline, strength, strength);
+        FT_Outline_Translate(&face->glyph->outline, strength / 2, 0);
+    }
     FT_Outline_Translate(&face->glyph->outline, ToFixed(shift), 0);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0) return {};
 
@@ -105,12 +104,14 @@ GlyphBitmap Font::RasteriseInColor(unsigned glyph, float pixelsPerEm) const {
             std::move(scaled.pixels)};
 }
 
-std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) const {
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, bool rightToLeft) const {
     hb_buffer_t* buffer = hb_buffer_create();
     // Each character that the font does not join keeps a glyph of its own.
     hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES));
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
                         static_cast<int>(text.size()));
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(face_->shaper, buffer, nullptr, 0);
 
@@ -120,9 +121,10 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) const {
     int unitsPerEm = 0;
     hb_font_get_scale(face_->shaper, &unitsPerEm, nullptr);
     std::vector<ShapedGlyph> glyphs;
+    const auto ems = [&](hb_position_t units) { return static_cast<float>(units) / static_cast<float>(unitsPerEm); };
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster,
-                          static_cast<float>(positions[i].x_advance) / static_cast<float>(unitsPerEm)});
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, ems(positions[i].x_advance), ems(positions[i].x_offset),
+                          ems(positions[i].y_offset)});
     }
     hb_buffer_destroy(buffer);
     return glyphs;

@@ -25,7 +25,9 @@ struct GlyphBitmap {
 struct ShapedGlyph {
     unsigned index = 0;
     size_t character = 0;  // Where in the text begins what it shows.
-    float advance = 0;     // In ems.
+    float advance = 0;     // In ems, as the following glyphs are.
+    float offsetX = 0;     // Of the glyph from its pen, as a mark's over its letter.
+    float offsetY = 0;
 };
 
 class Font : public Object {
@@ -38,13 +40,14 @@ public:
 
     bool IsColored() const { return colored_; }
     unsigned GlyphIndex(char32_t character) const;  // 0 when it has none.
-    // In ems and unhinted, so that a text breaks at the same places on every screen.
-    float Advance(unsigned glyph) const;
-    // `shift` moves it to the right by a fraction of a pixel. A colour glyph is scaled from the one size it has.
-    GlyphBitmap Rasterise(unsigned glyph, float pixelsPerEm, float shift) const;
-    // The glyphs in the order of the text, with the sequences that the font has a glyph for joined into that glyph:
-    // an emoji with its skin tone, two letters that make a flag, emoji joined by a zero-width joiner.
-    std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
+    // `shift` moves it to the right by a fraction of a pixel, and `boldness` thickens its strokes by that many ems. A
+    // colour glyph is scaled from the one size it has.
+    GlyphBitmap Rasterise(unsigned glyph, float pixelsPerEm, float shift, float boldness = 0) const;
+    // The glyphs from left to right, as the font's rules join, place and reorder them: letters that join (Arabic),
+    // marks over their letters, a vowel sign before its consonant (Devanagari), kerning, an emoji with its skin tone,
+    // two letters that make a flag. A mark keeps a glyph of its own where the font has one. The text is of one script,
+    // in one direction; invisible characters give no glyph.
+    std::vector<ShapedGlyph> Shape(std::u32string_view text, bool rightToLeft = false) const;
 
 private:
     struct Face;

@@ -1,8 +1,10 @@
-// The fonts that all text is set in: a rounded Latin one in two weights, a large one for whatever they lack, Chinese
-// above all, and one of emoji in colour. Each is opened when it is first needed.
+// The fonts that all text is set in: a rounded Latin one in two weights, then one face for each other script, and one
+// of emoji in colour. Each is opened when it is first needed.
 #pragma once
 
-#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/ui/text/font.h"
 
@@ -11,9 +13,15 @@ namespace vantro {
 struct Glyph {
     const Font* font = nullptr;  // Null for a character that draws nothing.
     unsigned index = 0;
-    float advance = 0;  // In ems.
+    float boldness = 0;  // In ems, for a face that has no bold of its own.
 
     bool IsEmoji() const { return font && font->IsColored(); }
+};
+
+// A font, and how much its strokes are thickened.
+struct Face {
+    const Font* font = nullptr;
+    float boldness = 0;
 };
 
 class FontFamily {
@@ -21,20 +29,23 @@ public:
     // In ems. Capitals and Chinese characters sit in the middle of such a line.
     static constexpr float ascent = 0.95f;
     static constexpr float descent = 0.25f;
+    // What the rounded font's bold adds to the width of its strokes, which a face without a bold is given.
+    static constexpr float syntheticBoldness = 0.025f;
 
-    // A character that no font has gives the replacement mark. Good for the rest of the frame.
-    Glyph Find(char32_t character, bool bold);
-    bool HasEmoji(char32_t character);
-    // One for each character of a run of emoji: a sequence that the emoji font draws as one has that glyph on its first
-    // character, and none on the others.
-    std::vector<Glyph> ShapeEmoji(std::u32string_view run);
+    // The first face that has the whole of one character as a reader sees it (a letter with its marks, an emoji with
+    // its skin tone); else the first that has its first code point; else none. An emoji, or a symbol followed by the
+    // emoji variation selector, is in colour.
+    Face Choose(std::u32string_view character, bool bold);
+    // It has the replacement mark.
+    Face Replacement(bool bold);
 
 private:
-    enum Member { Regular, Bold, Fallback, Emoji };
+    std::optional<size_t> FirstTextFace(std::u32string_view character, bool bold);
+    const Font& Open(size_t member);
+    Face FaceOf(size_t member, bool bold);
+    bool Covers(size_t member, std::u32string_view character);
 
-    const Font& Open(Member member);
-
-    std::array<Ref<Font>, 4> fonts_;
+    std::vector<Ref<Font>> fonts_;
 };
 
 }  // namespace vantro

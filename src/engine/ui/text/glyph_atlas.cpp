@@ -14,11 +14,12 @@ constexpr int margin = 1;
 }  // namespace
 
 AtlasGlyph GlyphAtlas::Get(const Glyph& glyph, float pixelsPerEm, int phase) {
-    const std::tuple key(glyph.font, glyph.index, pixelsPerEm, phase);
+    const std::tuple key(glyph.font, glyph.index, pixelsPerEm, phase, glyph.boldness);
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
     if (pixels_.width == 0) Clear(firstSide);
-    const GlyphBitmap bitmap = glyph.font->Rasterise(glyph.index, pixelsPerEm, static_cast<float>(phase) / phases);
+    const GlyphBitmap bitmap =
+        glyph.font->Rasterise(glyph.index, pixelsPerEm, static_cast<float>(phase) / phases, glyph.boldness);
     std::optional<AtlasGlyph> added = Add(bitmap);
     if (!added && StartAgain()) added = Add(bitmap);
     return added ? glyphs_[key] = *added : AtlasGlyph{};

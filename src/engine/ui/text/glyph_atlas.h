@@ -42,7 +42,7 @@ private:
     bool StartAgain();
     void Clear(int side);
 
-    std::map<std::tuple<const Font*, unsigned, float, int>, AtlasGlyph> glyphs_;
+    std::map<std::tuple<const Font*, unsigned, float, int, float>, AtlasGlyph> glyphs_;
     Bitmap pixels_;
     Ref<Texture2D> texture_;
     bool changed_ = false;

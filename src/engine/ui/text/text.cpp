@@ -15,13 +15,13 @@ namespace {
 constexpr float largestFinelyPlacedEm = 40;
 
 // The quad lies on whole pixels, counted from the text's origin, so that each texel meets exactly one pixel.
-void AddGlyph(UiMesh& mesh, const PlacedCharacter& character, Color32 color, float fontSize, float pixelsPerUnit) {
+void AddGlyph(UiMesh& mesh, const Glyph& placed, Vector2 at, Color32 color, float fontSize, float pixelsPerUnit) {
     const float em = fontSize * pixelsPerUnit;
     // An emoji is a picture, scaled: a shift by part of a pixel would not show in it.
-    const float phases = em <= largestFinelyPlacedEm && !character.glyph.IsEmoji() ? GlyphAtlas::phases : 1;
-    const float x = std::round(character.pen.x * pixelsPerUnit * phases) / phases;
-    const Vector2 pen(std::floor(x), std::round(character.pen.y * pixelsPerUnit));
-    const AtlasGlyph glyph = Service<GlyphAtlas>().Get(character.glyph, em, RoundToInt((x - pen.x) * phases));
+    const float phases = em <= largestFinelyPlacedEm && !placed.IsEmoji() ? GlyphAtlas::phases : 1;
+    const float x = std::round(at.x * pixelsPerUnit * phases) / phases;
+    const Vector2 pen(std::floor(x), std::round(at.y * pixelsPerUnit));
+    const AtlasGlyph glyph = Service<GlyphAtlas>().Get(placed, em, RoundToInt((x - pen.x) * phases));
     const Rect area =
         Rect::FromCorners((pen + glyph.area.Min()) / pixelsPerUnit, (pen + glyph.area.Max()) / pixelsPerUnit);
     mesh.AddQuad(area, color, glyph.uv);
@@ -121,15 +121,26 @@ void Text::AddCharacters(UiMesh& mesh) const {
     const auto fontSize = static_cast<float>(fontSize_);
     const float pixelsPerUnit = std::min(canvas ? canvas->ScaleFactor() : 1, GlyphAtlas::largestEm / fontSize);
     const TextLayout layout = LayOutInRect();
-    for (const PlacedCharacter& character : layout.Characters()) {
-        Color color = character.color ? character.color->WithAlpha(character.color->a * GetColor().a) : GetColor();
+    const auto colorOf = [&](const PlacedCharacter& character, const Glyph& glyph) {
+        const Color color =
+            character.color ? character.color->WithAlpha(character.color->a * GetColor().a) : GetColor();
         // An emoji keeps its own colours, and fades with the text.
-        if (character.glyph.IsEmoji()) color = Color::white.WithAlpha(color.a);
+        return ToColor32(glyph.IsEmoji() ? Color::white.WithAlpha(color.a) : color);
+    };
+    for (const PlacedCharacter& character : layout.Characters()) {
+        const Color32 color = colorOf(character, character.glyph);
         if (character.glyph.font) {
-            AddGlyph(mesh, character, ToColor32(color), fontSize, pixelsPerUnit);
+            AddGlyph(mesh, character.glyph, character.pen + character.glyphOffset, color, fontSize, pixelsPerUnit);
         } else {
             // It samples only the atlas's blank corner, so no effect on its colours can make it show.
-            mesh.AddQuad(Rect::FromCorners(character.pen, character.pen + character.squareSize), ToColor32(color), {});
+            mesh.AddQuad(Rect::FromCorners(character.pen, character.pen + character.squareSize), color, {});
+        }
+    }
+    // After every character's own four vertices.
+    for (const PlacedCharacter& character : layout.Characters()) {
+        for (const PlacedGlyph& more : character.moreGlyphs) {
+            AddGlyph(mesh, more.glyph, character.pen + more.offset, colorOf(character, more.glyph), fontSize,
+                     pixelsPerUnit);
         }
     }
 }

@@ -1,9 +1,10 @@
 // Shows UTF-8 text, rasterised at the canvas's true scale.
 //
 // Its mesh has four vertices for each character (code point) up to the last line shown, in the order of
-// `UiMesh::AddQuad`; those of spaces, line breaks, tags and the characters that an emoji joins to its first enclose
-// nothing. Rich text knows <color=#RRGGBB>, <b>, and <quad size=N />, which keeps a square free for a picture and has
-// that square as the quad of its "<".
+// `UiMesh::AddQuad`; those of spaces, line breaks, tags and the characters that shaping joins to the glyph of the first
+// (an emoji's skin tone, a syllable's vowel signs) enclose nothing. The few glyphs that shaping makes beyond one for a
+// character follow them all. Rich text knows <color=#RRGGBB>, <b>, and <quad size=N />, which keeps a square free for a
+// picture and has that square as the quad of its "<".
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
-// Breaks a text into lines and gives each character its place. All lengths are UI units, whatever the screen.
+// Breaks a text into lines and gives each character its place. All lengths are UI units, whatever the screen. Lines
+// are broken in the order of the text, and then each is shown in the order that its directions give; a paragraph
+// whose first letter is written from right to left is aligned the other way round.
 #pragma once
 
 #include <span>
@@ -19,10 +21,19 @@ struct TextStyle {
     bool richText = false;
 };
 
-struct PlacedCharacter : StyledCharacter {
+struct PlacedGlyph {
     Glyph glyph;
+    Vector2 offset;  // From the pen of its character.
+};
+
+struct PlacedCharacter : StyledCharacter {
+    Glyph glyph;  // The first that shows it; none for what shows nothing.
+    Vector2 glyphOffset;
+    std::vector<PlacedGlyph> moreGlyphs;  // Where shaping makes several of it, as of a vowel written in two parts.
     float advance = 0;
-    Vector2 pen;  // On the baseline.
+    Vector2 pen;                 // On the baseline, at its left.
+    uint8_t level = 0;           // Of its direction: odd for right to left.
+    uint8_t paragraphLevel = 0;  // Of the direction of its paragraph.
 };
 
 class TextLayout {
@@ -39,7 +50,8 @@ public:
 
     const std::vector<PlacedCharacter>& Characters() const { return characters_; }
     Vector2 Size() const;
-    // The pen before that character; for any index past the last, after it.
+    // Where a caret before that character stands: at its right for one written from right to left. For any index past
+    // the last, after it.
     Vector2 PenAt(size_t index) const;
 
 private:
@@ -49,9 +61,10 @@ private:
         float width = 0;  // Without the spaces at its end.
         float bottom = 0;
         Vector2 penAtEnd;
+        bool rightToLeft = false;
     };
 
-    void AddEmoji(std::span<const StyledCharacter> run);
+    void ShapeParagraphs();
     size_t FindLineEnd(size_t begin, float wrapWidth) const;
     void AddLine(size_t begin, size_t end);
 

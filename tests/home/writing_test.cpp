@@ -1,0 +1,84 @@
+#include "engine/base/encoding.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/text/text_layout.h"
+#include "slime/collection/user_slime_list.h"
+#include "slime/records/slime_names.h"
+#include "support/home_test.h"
+
+namespace vantro {
+namespace {
+
+// Names as players and their friends write them.
+const std::vector<std::string> names = {
+    "سلايم", "סליים",     "สไลม์",  "स्लाइम", "슬라임", "\u1109\u1173\u11AF\u1105\u1161\u110B\u1175\u11B7",
+    "Слайм", "Chất nhờn", "z̷a̵l̶g̷o",
+};
+
+class WritingTest : public HomeTest {
+protected:
+    WritingTest() {
+        options.screen = {720, 1280};
+        Open("home");
+        for (size_t i = 0; i < names.size(); ++i) {
+            SlimeElementData entry;
+            entry.slimeUUID = fmt::format("writing{}", i);
+            entry.elementName = CreateUserFname(entry.slimeUUID, false, names[i]);
+            entry.elementReadName = names[i];
+            entry.canDelete = true;
+            user_slime_list::Add(entry);
+        }
+        Restart();
+    }
+
+    // No character of it is drawn as the replacement mark.
+    static void ExpectWhole(std::string_view object) {
+        const Text& text = Service<Scene>().Require(object).RequireComponent<Text>();
+        const Face replacement = Service<FontFamily>().Replacement(false);
+        const unsigned mark = replacement.font->GlyphIndex(replacementMark);
+        const TextLayout layout(text.GetText(), {static_cast<float>(text.FontSize()), 1, false, false}, 1e4f);
+        for (const PlacedCharacter& character : layout.Characters()) {
+            EXPECT_FALSE(character.glyph.font == replacement.font && character.glyph.index == mark) << text.GetText();
+        }
+    }
+};
+
+TEST_F(WritingTest, TheShelfTheFieldAndTheDialogShowEveryWriting) {
+    // The player's slimes stand left of the chosen one.
+    const Vector2 shelf = Locate("Shelf");
+    Drag(shelf, shelf + Vector2(700, 0));
+    StepSeconds(1);
+    Screenshot("writing_shelf");
+    for (const SlimeElementData& entry : user_slime_list::Read()) {
+        if (IsShown(entry.elementName)) ExpectWhole(entry.elementName + "/Text");
+    }
+    // Held still before it is let go, so that it does not fly on.
+    Pull(shelf, shelf - Vector2(560, 0), 30);
+    StepSeconds(0.5);
+    Release();
+    Screenshot("writing_shelf_rest");
+    for (const SlimeElementData& entry : user_slime_list::Read()) {
+        if (IsShown(entry.elementName)) ExpectWhole(entry.elementName + "/Text");
+    }
+
+    Press("MakeButton");
+    Press("butter");
+    StirUntil("Choices");
+    Press("None");
+    StirUntil("Choices");
+    Press("None");
+    StirUntil("Naming");
+    TypeText("Slime سلايم 2");
+    ExpectWhole("Naming/LabelField/Window/Text");
+    Screenshot("writing_field");
+    Press("SaveSlimeButton");
+    const std::string made = Slime().SlimeName();
+    ExpectWhole(made + "/Text");
+
+    Press("DeleteButton");
+    EXPECT_EQ(TextOf("DeleteDialog/Card/SlimeName"), "Slime سلايم 2");
+    ExpectWhole("DeleteDialog/Card/SlimeName");
+    Screenshot("writing_delete");
+}
+
+}  // namespace
+}  // namespace vantro
