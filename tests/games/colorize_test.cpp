@@ -57,6 +57,12 @@ TEST_F(ColorizeTest, FromItsButtonToAPictureAndHome) {
                                           StartsWith("ColorizeWallpaper {duration: 0."), "ColorizeStart {}"));
 }
 
+TEST_F(ColorizeTest, TheConfettiOfAFinishedPictureLeavesItsBannerReadable) {
+    Press("ColorizeButton");
+    Press("FinishPaintingButton");
+    ExpectTheBannerReadableThroughTheConfetti("DonePanel");
+}
+
 TEST_F(ColorizeTest, TheBrushGrowsOnlyWhileTheFingerMoves) {
     Press("ColorizeButton");
     Pull(middle, middle, 0);

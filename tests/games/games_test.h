@@ -12,6 +12,7 @@
 #include "engine/scene/messages.h"
 #include "slime/records/slime_data.h"
 #include "support/home_test.h"
+#include "support/scene_queries.h"
 
 namespace vantro {
 
@@ -62,6 +63,33 @@ protected:
     template <class T>
     static T& Part(std::string_view name) {
         return Ref(FindDeepChild(Service<Scene>().Require("Canvas"), name))->template RequireComponent<T>();
+    }
+
+    // Throws the confetti of the panel shown again, and checks that no piece ever covers the words of its banner.
+    void ExpectTheBannerReadableThroughTheConfetti(std::string_view panel) {
+        const std::string path(panel);
+        // Clear of the card's round corners, past which the backdrop turns.
+        const Rect line = WorldArea(ComponentOn<RectTransform>(path + "/Banner/Text"));
+        const Rect words{line.x + line.height / 2, line.y + line.height / 4, line.width - line.height, line.height / 2};
+        const auto wordsOnScreen = [&] {
+            const Bitmap screen = Screenshot();
+            std::vector<Color32> pixels;
+            for (int y = static_cast<int>(words.y); y < static_cast<int>(words.Max().y); ++y) {
+                for (int x = static_cast<int>(words.x); x < static_cast<int>(words.Max().x); ++x) {
+                    pixels.push_back(screen.At(x, y));
+                }
+            }
+            return pixels;
+        };
+        StepSeconds(3);
+        const std::vector<Color32> clear = wordsOnScreen();
+        GameObject& confetti = Service<Scene>().Require(path + "/Confetti");
+        confetti.SetActive(false);
+        confetti.SetActive(true);
+        for (int frame = 0; frame < 80; frame += 4) {
+            Step(4);
+            ASSERT_TRUE(wordsOnScreen() == clear) << panel << " at frame " << frame;
+        }
     }
 
     const Vector2 middle{135, 240};

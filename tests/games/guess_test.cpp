@@ -85,6 +85,13 @@ TEST_F(GuessTest, StirringUncoversOneOfTheTwoColorsAndJudgesTheGuess) {
     EXPECT_EQ(outcomes.size(), 2);
 }
 
+TEST_F(GuessTest, TheConfettiOfARightGuessLeavesItsBannerReadable) {
+    Press("GuessButton");
+    Press("LeftOption");
+    Game().OnGuessDiscovered(0.5f, 0.5f);
+    ExpectTheBannerReadableThroughTheConfetti("GuessCorrectPanel");
+}
+
 TEST_F(GuessTest, LeftInTheMiddleItGivesThePlayersSlimeBackAndOnlyAGuessIsCharged) {
     Press("GuessButton");
     Press("CancelGuessButton");

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "engine/assets/resources.h"
@@ -43,6 +44,41 @@ TEST_F(HomeScreenTest, OpensOnTheSlimeLastChosenOnEveryPlatform) {
         EXPECT_TRUE(IsShown("mermaid") && !IsShown("mermaid/Tub/Mark"));
         app.reset();
     }
+}
+
+// Where each decoration lies on the sheet at rest, how large it is and what it is made of.
+std::vector<std::string> DecorationLook() {
+    SoftBody rest = Slimer::Instance()->body;
+    rest.meshPointPos = rest.origPos;
+    std::vector<std::string> look;
+    for (SlimeChild child : Slimer::Instance()->children) {
+        child.Update(rest);
+        const Transform& transform = child.GetGameObject()->GetTransform();
+        const Renderer* renderer = child.GetGameObject()->GetComponentInChildren<Renderer>();
+        look.push_back(fmt::format("{:.4f} {:.4f} {:.4f} {}", transform.Position().x, transform.Position().y,
+                                   transform.LocalScale().x, renderer->SharedMaterial()->Name()));
+    }
+    return look;
+}
+
+TEST_F(HomeScreenTest, ADecoratedSlimeLooksTheSameAfterARestartAndOthersDiffer) {
+    Open("home");
+    Press("galaxy");
+    Step(5);
+    const std::vector<std::string> first = DecorationLook();
+    ASSERT_GT(first.size(), 10u);
+
+    options.seed = 2;
+    Restart();
+    Step(5);
+    EXPECT_EQ(Slime().SlimeName(), "galaxy");
+    EXPECT_EQ(DecorationLook(), first);
+
+    // Another slime of the same decorations and feel, under another identity, is scattered otherwise.
+    Slime().createElement->elementData.slimeUUID = "another";
+    SlimeData(Slime()).Apply(Slime());
+    Step(5);
+    EXPECT_NE(DecorationLook(), first);
 }
 
 TEST_F(HomeScreenTest, TheSliderSetsTheSquishAndFollowsTheSlime) {

@@ -126,7 +126,8 @@ TEST_F(DecorationsTest, ADecorationRidesTiltsTurnsAndStretchesWithItsCell) {
     Transform& eye = GameObject::New("Eye").GetTransform();
     Transform& bead = GameObject::New("Bead").GetTransform();
     SlimeChild placed = SlimeChild::Placed(eye.GetGameObject(), slime.vi(20, 20), 2, true, -0.7f, 180);
-    SlimeChild scattered = SlimeChild::Scattered(bead.GetGameObject(), slime.vi(20, 20), 1, 0, false, true);
+    SlimeChild scattered =
+        SlimeChild::Scattered(bead.GetGameObject(), slime.vi(20, 20), 1, 0, false, true, Service<Random>());
     const float size = bead.LocalScale().x;
     for (int i = 0; i < 300; ++i) {
         placed.Update(body);

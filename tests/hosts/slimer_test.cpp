@@ -60,5 +60,53 @@ TEST_F(SlimerTest, OnlyAMovingFingerThatItHeedsStirs) {
     EXPECT_TRUE(stirs(Action::Move, 1, 1));
 }
 
+// Triangles of the sheet that lie folded over their neighbours.
+int FoldedTriangles(const SoftBody& body) {
+    const int row = body.grid.meshXPointCount;
+    const auto turn = [&](int a, int b, int c) {
+        const Vector3 ab = body.meshPointPos[b] - body.meshPointPos[a],
+                      ac = body.meshPointPos[c] - body.meshPointPos[a];
+        return ab.x * ac.y - ab.y * ac.x;
+    };
+    int folded = 0;
+    for (int y = 0; y + 1 < body.grid.meshYPointCount; ++y) {
+        for (int x = 0; x + 1 < row; ++x) {
+            const int i = x + y * row;
+            folded += (turn(i, i + 1, i + row + 1) <= 0) + (turn(i, i + row + 1, i + row) <= 0);
+        }
+    }
+    return folded;
+}
+
+TEST_F(SlimerTest, AFoldHealsInAsManySecondsWhenFramesComeSlowOrUneven) {
+    slime.physicsSpeed = 0.5f;
+    slime.Init({});
+    Step();
+    // A finger that is flung across the sheet folds it.
+    Touch(Action::Down, {-1, 0});
+    Touch(Action::Move, {2.5f, 0.3f});
+    Touch(Action::Up, {2.5f, 0.3f});
+    ASSERT_GT(FoldedTriangles(slime.body), 5);
+    const SoftBody folded = slime.body;
+    const Random random = Service<Random>();
+
+    const auto afterSeconds = [&](std::initializer_list<double> frameTimes) {
+        slime.body = folded;
+        Service<Random>() = random;
+        for (double passed = 0; passed < 1 - 1e-6;) {
+            for (const double frame : frameTimes) Step(1, frame), passed += frame;
+        }
+        return slime.body.meshPointPos;
+    };
+    const std::vector<Vector3> steady = afterSeconds({1.0 / Slimer::frameRate});
+    EXPECT_EQ(FoldedTriangles(slime.body), 0);
+    // Frames of a tenth of a second; and a steady frame, a stall and a slow one.
+    for (const auto& frames : {std::initializer_list<double>{0.1}, {1.0 / 30, 0.2, 0.1}}) {
+        const std::vector<Vector3> uneven = afterSeconds(frames);
+        EXPECT_EQ(FoldedTriangles(slime.body), 0);
+        for (size_t i = 0; i < steady.size(); ++i) ASSERT_NEAR(glm::distance(uneven[i], steady[i]), 0, 1e-4f) << i;
+    }
+}
+
 }  // namespace
 }  // namespace vantro

@@ -16,6 +16,19 @@ TEST_P(ExampleOnEveryScreen, TakesAThumbOnEveryControl) {
     }
 }
 
+// Held sideways, a phone shows what it shows upright nearly as large, and no more crowded.
+TEST_P(ExampleOnEveryScreen, HeldSidewaysKeepsItsPartsAsLargeAndApartAsUpright) {
+    if (GetParam() == "widgets") GTEST_SKIP() << "Its pages are columns that a screen held sideways cannot hold yet";
+    options.screen = {540, 960};
+    Open(GetParam());
+    Step(30);
+    const SeenParts upright = WhatThePlayerSees();
+    options.screen = {960, 540};
+    Open(GetParam());
+    Step(30);
+    ExpectSidewaysLikeUpright(upright, WhatThePlayerSees());
+}
+
 // The sprites example's sweets and flowers are world sprites, which a finger drags and taps just the same.
 using SpritesExampleOnEveryScreen = AppTest;
 

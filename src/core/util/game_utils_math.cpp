@@ -22,7 +22,7 @@ void AddNumberMembers(Description<GameUtils>& type) {
     type.StaticMethod("IsDiffSign", &IsDiffSign);
     type.StaticMethod("SafeAtan2", &SafeAtan2);
     type.StaticMethod("Angle", &Angle);
-    type.StaticMethod("Shuffle", &Shuffle<std::vector<int>>);
+    type.StaticMethod("Shuffle", static_cast<void (*)(std::vector<int>&)>(&Shuffle<std::vector<int>>));
 }
 
 void AddGeometryMembers(Description<GameUtils>& type) {

@@ -26,28 +26,39 @@ GridWindow VisibleWindow(const SlimeHost& host) {
                                inViewport(host.body.origPos.back()));
 }
 
+// A slime with an identity is scattered the same way each time it is built, so that it looks the same after a restart;
+// one without takes its scatter from the run's random numbers.
+Random ScatterFor(const SlimeHost& host) {
+    const std::string identity = host.Identity();
+    if (identity.empty()) return Random(static_cast<uint32_t>(Service<Random>().Range(0, INT32_MAX)));
+    // FNV-1a: the same on every machine and with every standard library, unlike std::hash.
+    uint32_t seed = 2166136261u;
+    for (const char c : identity) seed = (seed ^ static_cast<uint8_t>(c)) * 16777619u;
+    return Random(seed);
+}
+
 // In the order in which the decorations appear.
-std::vector<int> ChooseVertices(const SlimeHost& host, int count) {
+std::vector<int> ChooseVertices(const SlimeHost& host, int count, Random& random) {
     if (!host.body.IsBuilt() || host.body.grid.IsBorder(1, 1)) return {};
-    Placement placement = PlaceDecorations(host.body.grid, VisibleWindow(host), count, Service<Random>());
+    Placement placement = PlaceDecorations(host.body.grid, VisibleWindow(host), count, random);
     for (int i = 0; host.traits.logsDecorations && i < placement.centreSquares; ++i) LogInfo(">>>>>>>>>>> CNETR");
-    Shuffle(placement.vertices);
+    Shuffle(placement.vertices, random);
     return placement.vertices;
 }
 
 // The settings may have changed since the last one, so nothing is taken for granted.
-void AddChild(SlimeHost& host, int vertex) {
+void AddChild(SlimeHost& host, int vertex, Random& random) {
     if (!host.childObject || host.childMaterials.empty()) return;
     Transform& parent = host.SlimeChildren ? host.SlimeChildren->GetTransform() : host.GetTransform();
     if (parent.IsChildOf(host.childObject->GetTransform())) throw Error("A slime cannot be decorated with itself");
 
-    const int choice = Service<Random>().Range(0, static_cast<int>(host.childMaterials.size()));
+    const int choice = random.Range(0, static_cast<int>(host.childMaterials.size()));
     const Ref<Material> material = host.childMaterials[choice];
     GameObject& copy = Instantiate(*host.childObject, &parent);
     if (auto* renderer = copy.GetComponentInChildren<Renderer>(true)) renderer->SetSharedMaterial(material);
 
     host.children.push_back(SlimeChild::Scattered(copy, vertex, host.childScale, host.childHeight,
-                                                  host.allowChild3dRotation, host.allowChildStretch));
+                                                  host.allowChild3dRotation, host.allowChildStretch, random));
     host.children.back().Update(host.body);
 }
 
@@ -105,11 +116,12 @@ Task Decorations::CreateChildren(Ref<SlimeHost> host, int frameCount) {
         LogInfo("childObjectCount=========={}    frameCount=={}     childrenPerFrame={}", count, frameCount, rate);
     }
 
-    const std::vector<int> vertices = ChooseVertices(*host, count);
+    Random scatter = ScatterFor(*host);
+    const std::vector<int> vertices = ChooseVertices(*host, count, scatter);
     const auto isCancelled = [&] { return !host || host->creation_.lock() != claim; };
     float due = rate;
     for (size_t i = 0; i < vertices.size() && !isCancelled(); ++i) {
-        AddChild(*host, vertices[i]);
+        AddChild(*host, vertices[i], scatter);
         while (due <= static_cast<float>(i) && !isCancelled()) {
             co_await NextFrame();
             due += rate;

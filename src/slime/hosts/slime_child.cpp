@@ -24,22 +24,22 @@ float Lean(float degrees) {
 }  // namespace
 
 SlimeChild SlimeChild::Scattered(GameObject& object, int vId, float scale, float height, bool allow3dRotation,
-                                 bool allowStretch) {
-    Random& random = Service<Random>();
+                                 bool allowStretch, Random& random) {
     const float zdelta = -random.Range(0.0f, depthScatter) - height;
     // Stretching works along the decoration's own axes, so those must stay near the sheet's.
     const float turn = allowStretch ? random.Range(-steepestLean, steepestLean) : random.Range(0.0f, 360.0f);
-    SlimeChild child(object, vId, scale * random.Range(smallestScale, 1.0f), allow3dRotation, zdelta, turn);
+    SlimeChild child(object, vId, scale * random.Range(smallestScale, 1.0f), allow3dRotation, zdelta, turn, random);
     child.allowStretch_ = allowStretch;
     return child;
 }
 
 SlimeChild SlimeChild::Placed(GameObject& object, int vId, float scale, bool allow3dRotation, float zdelta,
                               float zRotation) {
-    return {object, vId, scale, allow3dRotation, zdelta, zRotation};
+    return {object, vId, scale, allow3dRotation, zdelta, zRotation, Service<Random>()};
 }
 
-SlimeChild::SlimeChild(GameObject& object, int vId, float scale, bool allow3dRotation, float zdelta, float zRotation)
+SlimeChild::SlimeChild(GameObject& object, int vId, float scale, bool allow3dRotation, float zdelta, float zRotation,
+                       Random& random)
     : object_(&object),
       vId_(vId),
       zdelta_(zdelta),
@@ -48,7 +48,6 @@ SlimeChild::SlimeChild(GameObject& object, int vId, float scale, bool allow3dRot
       baseScale_(object.GetTransform().LocalScale() * scale),
       allow3dRotation_(allow3dRotation) {
     // The square root makes every point of the triangle equally likely.
-    Random& random = Service<Random>();
     const float outward = std::sqrt(random.Fraction());
     const float across = random.Fraction();
     weights_ = {1 - outward, (1 - across) * outward, across * outward};

@@ -1,6 +1,7 @@
 // One decoration: an object that rides a point in one triangle of the slime, and tilts, turns and stretches with it.
 #pragma once
 
+#include "engine/base/random.h"
 #include "engine/scene/game_object.h"
 #include "slime/simulation/soft_body.h"
 
@@ -8,9 +9,10 @@ namespace vantro {
 
 class SlimeChild {
 public:
-    // A decoration of slightly random size, depth and turn in the cell whose lower left vertex is `vId`.
+    // A decoration of slightly random size, depth and turn in the cell whose lower left vertex is `vId`, all drawn
+    // from `random`.
     static SlimeChild Scattered(GameObject& object, int vId, float scale, float height, bool allow3dRotation,
-                                bool allowStretch);
+                                bool allowStretch, Random& random);
     // One of just this size, depth and turn (in degrees), such as an eye. It never stretches.
     static SlimeChild Placed(GameObject& object, int vId, float scale, bool allow3dRotation, float zdelta,
                              float zRotation);
@@ -23,7 +25,8 @@ public:
     void Destroy();
 
 private:
-    SlimeChild(GameObject& object, int vId, float scale, bool allow3dRotation, float zdelta, float zRotation);
+    SlimeChild(GameObject& object, int vId, float scale, bool allow3dRotation, float zdelta, float zRotation,
+               Random& random);
 
     void Turn(Vector2 cellBottom);
     void Stretch(Vector2 cellSize, Vector2 restSize);

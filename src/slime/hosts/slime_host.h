@@ -51,6 +51,10 @@ public:
     // The renderer's first material, made its own; null if it has none.
     Material* SlimeMaterial() const;
 
+    // What tells this slime from every other, such as its UUID; empty when it has none. Its decorations are scattered
+    // from it.
+    virtual std::string Identity() const { return {}; }
+
     // Whether a finger is stirring the slime in this frame.
     bool IsFingerActive() const { return isFingerActive_; }
 
@@ -89,6 +93,7 @@ private:
     void Recolor(const Color& color);
     void SetShown(bool shown);
 
+    StepEvents StepBody();
     bool IsShaken();
     void ReadFingers();
     bool IsInView(const Vector3& localPoint) const;
@@ -97,7 +102,9 @@ private:
 
     SlimeSkin skin_;
     ShakeDetector shakeDetector_;
-    std::vector<FingerStroke> strokes_;  // This frame's.
+    std::vector<FingerStroke> strokes_;         // This frame's.
+    std::vector<FingerStroke> holdingStrokes_;  // The same fingers, still, for the frame's further steps.
+    float owedTime_ = 0;                        // Seconds of frame time that no step has covered yet.
     bool isFingerActive_ = false;
     bool lastOverrideTextureHue_ = false;  // At the last recolour.
 };

@@ -10,6 +10,8 @@ namespace vantro {
 namespace {
 
 constexpr float speedInertia = 0.8f;  // At the reference frame rate.
+// Frames longer than this many steps lose the rest of their time, as after a stall.
+constexpr int mostStepsPerFrame = 6;
 
 constexpr float slowestStir = 0.05f;  // Local units a step.
 constexpr int demoFingerId = 99;      // It moves the slime, but it is not the player stirring.
@@ -26,16 +28,43 @@ void SlimeHost::Update() {
     ReadFingers();
     Recalibrate(body, {xSize, ySize}, {xmid, ymid});
 
-    const StepInput input{.fingers = strokes_,
-                          .isShaken = IsShaken(),
-                          .speedInertia = LerpTimeFactor(speedInertia),
-                          .isInView = [this](const Vector3& point) { return IsInView(point); }};
-    const StepEvents events = Step(body, *this, input, Service<Random>());
+    const StepEvents events = StepBody();
 
     ApplySpecialEffects();
     for (SlimeChild& child : children) child.Update(body);
     UpdateMesh(events.uvsChanged);
     SoundStep(strokes_, events, *this);
+}
+
+// A step is the body's unit of time: the slimes are tuned for a step in each frame at the reference frame rate. A frame
+// that takes longer, as in a busy or uneven window, takes as many steps as its time holds, so that a fold heals in as
+// many seconds however the frames fall; the fingers move in the first and hold still in the others.
+StepEvents SlimeHost::StepBody() {
+    const float frameTime = Service<Clock>().DeltaTime();
+    const float stepTime = 1.0f / ReferenceFps();
+    owedTime_ += frameTime;
+    const int steps = std::clamp(static_cast<int>(owedTime_ / stepTime + 1e-3f), 1, mostStepsPerFrame);
+    owedTime_ = std::clamp(owedTime_ - static_cast<float>(steps) * stepTime, 0.0f, stepTime);
+
+    const auto isInView = [this](const Vector3& point) { return IsInView(point); };
+    std::vector<FingerStroke>& holds = holdingStrokes_;
+    holds.clear();
+    for (const FingerStroke& stroke : strokes_) {
+        if (!stroke.isLifting) holds.push_back({stroke.to, stroke.to});
+    }
+    StepEvents events;
+    for (int i = 0; i < steps; ++i) {
+        const StepInput input{.fingers = i == 0 ? strokes_ : holds,
+                              .isShaken = i == 0 && IsShaken(),
+                              .speedInertia = LerpTimeFactor(speedInertia, -1, frameTime / static_cast<float>(steps)),
+                              .isInView = isInView};
+        const StepEvents step = Step(body, *this, input, Service<Random>());
+        events.released |= step.released;
+        events.bubbleRose |= step.bubbleRose;
+        events.bubblePopped |= step.bubblePopped;
+        events.uvsChanged |= step.uvsChanged;
+    }
+    return events;
 }
 
 bool SlimeHost::IsShaken() {

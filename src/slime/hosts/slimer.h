@@ -47,6 +47,7 @@ public:
     std::string SlimeName() const;
     std::string SlimeReadName() const;
     std::string SlimeUUID() const;
+    std::string Identity() const override { return SlimeUUID(); }
 
     // Makes the record the current one and builds the slime. The record has already been applied to the fields.
     void Init(const SlimeData& slimeData);

@@ -1,5 +1,6 @@
 -- Gives each particle component its effect before it starts. The flame follows the finger, and the button throws stars.
-local Input, Vector3 = VantroEngine.Input, VantroEngine.Vector3
+local Input, Vector2, Vector3 = VantroEngine.Input, VantroEngine.Vector2, VantroEngine.Vector3
+local Sideways = require("Toy/Sideways")
 local effects = require("Particles/Effects")
 
 local Page = Class()
@@ -12,8 +13,23 @@ local function configure(object)
     return player
 end
 
+local function move(object, anchor, position)
+    local rect = object:GetComponent("RectTransform")
+    if anchor then rect.anchorMin, rect.anchorMax = anchor, anchor end
+    rect.anchoredPosition = position
+end
+
+-- Held sideways, the button stands at the right, beside the flame, and the galaxy a little lower, under the titles.
+local function layOutSideways(galaxy, halo, confetti, button, heading, hint)
+    for _, object in ipairs({halo, confetti, button}) do move(object, Vector2(1, 0.5), Vector2(-300, -100)) end
+    move(heading, nil, Vector2(0, -70))
+    move(hint, nil, Vector2(0, -150))
+    galaxy.transform.position = galaxy.transform.position - Vector3(0, 0.6, 0)
+end
+
 function Page:Awake(_, assets)
-    local flame, galaxy, halo, confetti, button = unpack(assets.gameObjects)
+    local flame, galaxy, halo, confetti, button, heading, hint = unpack(assets.gameObjects)
+    if Sideways.IsHeld() then layOutSideways(galaxy, halo, confetti, button, heading, hint) end
     configure(galaxy)
     configure(halo)
     self.flame = configure(flame).transform

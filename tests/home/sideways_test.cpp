@@ -1,0 +1,117 @@
+// Held sideways, every screen of the toy and every state of its activities keeps what the player reads and touches at
+// nearly the size that it has upright on the same phone, and no more crowded.
+#include "activities/slime_games/guessing_game.h"
+#include "core/util/text_codes.h"
+#include "engine/graphics/renderer.h"
+#include "engine/io/files.h"
+#include "support/home_test.h"
+#include "support/paths.h"
+#include "support/scene_queries.h"
+#include "support/thumb_size.h"
+
+namespace vantro {
+namespace {
+
+constexpr Screen upright{540, 960};
+constexpr Screen sideways{960, 540};
+
+class SidewaysTest;
+
+struct State {
+    const char* name;
+    const char* scene;
+    const char* canvas;
+    std::function<void(SidewaysTest&)> show;  // Brings the state up from the scene's start.
+};
+
+class SidewaysTest : public HomeTest, public testing::WithParamInterface<State> {
+public:
+    using HomeTest::Press;
+    using HomeTest::Step;
+    using HomeTest::StepSeconds;
+    // As if the stirring had found the guess right.
+    void Guessed() {
+        Slime().GetGameObject().RequireComponent<GuessingGame>().OnGuessDiscovered(0.5f, 0.5f);
+        StepSeconds(3);
+    }
+    void OpenGift() {
+        const Bytes file = ReadFile(SourcePath("tests/data/slime-files/painted.slm"));
+        app->OpenLink("https://gifts.example/slime?v=2.1.0&t=gift&l=Minty+Swirl&m=&cb=F5569B&cr=FFD23F&d=" +
+                      Base64UriSafeEncode(file));
+        StepUntil([&] { return IsShown("OpenGiftButton"); });
+        StepSeconds(1);
+    }
+    void Unwrap() {
+        OpenGift();
+        app->Send("/Slime", "OnOpenGiftClick");
+        StepUntil([&] { return IsShown("PlayGiftButton"); });
+        StepSeconds(3);
+    }
+
+protected:
+    SeenParts SeenOn(const Screen& screen) {
+        // A fresh folder, so that a guess or a gift of the first look changes nothing for the second.
+        app.reset();
+        data_.emplace();
+        options.dataFolder = data_->Path();
+        options.screen = screen;
+        HomeTest::Open(GetParam().scene);
+        GetParam().show(*this);
+        SeenParts parts = WhatThePlayerSees(GetParam().canvas);
+        // The bowl is in the world, but the player stirs in it, and reads the hints over it.
+        if (const GameObject* bowl = Service<Scene>().Find("/Props/Bowl"); bowl && bowl->IsActiveInHierarchy()) {
+            const Bounds china = ComponentOn<Renderer>("Bowl/China").GetBounds();
+            const Vector2 low = app->ScreenPoint(china.Min()), high = app->ScreenPoint(china.Max());
+            const Rect area = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+            AddSeenPart(parts, "/Props/Bowl", area, std::min(area.width, area.height));
+        }
+        Screenshot(fmt::format("sideways_{}_{}x{}", GetParam().name, screen.width, screen.height));
+        return parts;
+    }
+
+private:
+    std::optional<TemporaryFolder> data_;
+};
+
+TEST_P(SidewaysTest, KeepsItsPartsAsLargeAndApartAsUpright) {
+    const SeenParts before = SeenOn(upright);
+    const SeenParts after = SeenOn(sideways);
+    ExpectSidewaysLikeUpright(before, after);
+}
+
+void Nothing(SidewaysTest& test) {
+    test.StepSeconds(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryScreen, SidewaysTest,
+    testing::Values(State{"launch", "launch", "GameCanvas", [](SidewaysTest& test) { test.Step(10); }},
+                    State{"home", "home", "Canvas", Nothing},
+                    State{"make", "home", "Canvas", [](SidewaysTest& test) { test.Press("MakeButton"); }},
+                    State{"colour", "home", "Canvas", [](SidewaysTest& test) { test.Press("ColorizeButton"); }},
+                    State{"colour_done", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.Press("ColorizeButton");
+                              test.Press("FinishPaintingButton");
+                              test.StepSeconds(3);
+                          }},
+                    State{"guess", "home", "Canvas", [](SidewaysTest& test) { test.Press("GuessButton"); }},
+                    State{"guess_stir", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.Press("GuessButton");
+                              test.Press("LeftOption");
+                          }},
+                    State{"guess_right", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.Press("GuessButton");
+                              test.Press("LeftOption");
+                              test.Guessed();
+                          }},
+                    State{"monster", "home", "Canvas", [](SidewaysTest& test) { test.Press("MonsterButton"); }},
+                    State{"gift", "home", "Canvas", [](SidewaysTest& test) { test.OpenGift(); }},
+                    State{"gift_card", "home", "Canvas", [](SidewaysTest& test) { test.Unwrap(); }},
+                    State{"sandbox", "sandbox", "Canvas", Nothing}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace vantro
