@@ -29,6 +29,8 @@ public:
     using HomeTest::Press;
     using HomeTest::Step;
     using HomeTest::StepSeconds;
+    using HomeTest::Stir;
+    using HomeTest::StirUntil;
     // As if the stirring had found the guess right.
     void Guessed() {
         Slime().GetGameObject().RequireComponent<GuessingGame>().OnGuessDiscovered(0.5f, 0.5f);
@@ -88,6 +90,58 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(State{"launch", "launch", "GameCanvas", [](SidewaysTest& test) { test.Step(10); }},
                     State{"home", "home", "Canvas", Nothing},
                     State{"make", "home", "Canvas", [](SidewaysTest& test) { test.Press("MakeButton"); }},
+                    // Each step of making a slime, its hint to stir shown, as when the player's finger rests.
+                    State{"make_base", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.Press("MakeButton");
+                              test.Press("butter");
+                              test.Stir(30);
+                              test.StepSeconds(2);
+                          }},
+                    State{"make_colour", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.Press("MakeButton");
+                              test.Press("butter");
+                              test.StirUntil("Choices");
+                          }},
+                    State{"make_colour_stir", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.Press("MakeButton");
+                              test.Press("butter");
+                              test.StirUntil("Choices");
+                              test.Press("Red");
+                              test.Stir(60);
+                              test.StepSeconds(2);
+                          }},
+                    State{"make_decorations", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.Press("MakeButton");
+                              test.Press("butter");
+                              test.StirUntil("Choices");
+                              test.Press("Red");
+                              test.StirUntil("deco_stars");
+                          }},
+                    State{"make_decorations_stir", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.Press("MakeButton");
+                              test.Press("butter");
+                              test.StirUntil("Choices");
+                              test.Press("Red");
+                              test.StirUntil("deco_stars");
+                              test.Press("deco_stars");
+                              test.Stir(20);
+                              test.StepSeconds(2);
+                          }},
+                    State{"make_naming", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.Press("MakeButton");
+                              test.Press("butter");
+                              test.StirUntil("Choices");
+                              test.Press("Red");
+                              test.StirUntil("deco_stars");
+                              test.Press("deco_stars");
+                              test.StirUntil("Naming");
+                          }},
                     State{"colour", "home", "Canvas", [](SidewaysTest& test) { test.Press("ColorizeButton"); }},
                     State{"colour_done", "home", "Canvas",
                           [](SidewaysTest& test) {
