@@ -4,6 +4,7 @@
 #include "core/util/text_codes.h"
 #include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
+#include "support/failing_disk.h"
 #include "support/home_test.h"
 #include "support/paths.h"
 #include "support/scene_queries.h"
@@ -35,6 +36,11 @@ public:
     void Guessed() {
         Slime().GetGameObject().RequireComponent<GuessingGame>().OnGuessDiscovered(0.5f, 0.5f);
         StepSeconds(3);
+    }
+    // The message that the disk would not take the package, and the button to try again.
+    void FailToUnpack() {
+        const FailingDisk disk(options.dataFolder + "/files/lua", EIO);
+        StepUntil([&] { return IsShown("StartButton"); });
     }
     void OpenGift() {
         const Bytes file = ReadFile(SourcePath("tests/data/slime-files/painted.slm"));
@@ -88,6 +94,7 @@ void Nothing(SidewaysTest& test) {
 INSTANTIATE_TEST_SUITE_P(
     EveryScreen, SidewaysTest,
     testing::Values(State{"launch", "launch", "GameCanvas", [](SidewaysTest& test) { test.Step(10); }},
+                    State{"launch_failed", "launch", "GameCanvas", [](SidewaysTest& test) { test.FailToUnpack(); }},
                     State{"home", "home", "Canvas", Nothing},
                     State{"make", "home", "Canvas", [](SidewaysTest& test) { test.Press("MakeButton"); }},
                     // Each step of making a slime, its hint to stir shown, as when the player's finger rests.
