@@ -30,12 +30,30 @@ public:
     using HomeTest::Press;
     using HomeTest::Step;
     using HomeTest::StepSeconds;
-    using HomeTest::Stir;
     using HomeTest::StirUntil;
     // As if the stirring had found the guess right.
     void Guessed() {
         Slime().GetGameObject().RequireComponent<GuessingGame>().OnGuessDiscovered(0.5f, 0.5f);
         StepSeconds(3);
+    }
+    // The steps of making a slime, each after the one before.
+    void PourBase() {
+        Press("MakeButton");
+        Press("butter");
+    }
+    void SetBase() {
+        PourBase();
+        StirUntil("Choices");
+    }
+    void StirColourIn() {
+        SetBase();
+        Press("Red");
+        StirUntil("deco_stars");
+    }
+    // Stirs for that many frames, and lets the finger rest until the hint to stir shows.
+    void Rest(int stirred) {
+        Stir(stirred);
+        StepSeconds(2);
     }
     // The message that the disk would not take the package, and the button to try again.
     void FailToUnpack() {
@@ -100,52 +118,26 @@ INSTANTIATE_TEST_SUITE_P(
                     // Each step of making a slime, its hint to stir shown, as when the player's finger rests.
                     State{"make_base", "home", "Canvas",
                           [](SidewaysTest& test) {
-                              test.Press("MakeButton");
-                              test.Press("butter");
-                              test.Stir(30);
-                              test.StepSeconds(2);
+                              test.PourBase();
+                              test.Rest(30);
                           }},
-                    State{"make_colour", "home", "Canvas",
-                          [](SidewaysTest& test) {
-                              test.Press("MakeButton");
-                              test.Press("butter");
-                              test.StirUntil("Choices");
-                          }},
+                    State{"make_colour", "home", "Canvas", [](SidewaysTest& test) { test.SetBase(); }},
                     State{"make_colour_stir", "home", "Canvas",
                           [](SidewaysTest& test) {
-                              test.Press("MakeButton");
-                              test.Press("butter");
-                              test.StirUntil("Choices");
+                              test.SetBase();
                               test.Press("Red");
-                              test.Stir(60);
-                              test.StepSeconds(2);
+                              test.Rest(60);
                           }},
-                    State{"make_decorations", "home", "Canvas",
-                          [](SidewaysTest& test) {
-                              test.Press("MakeButton");
-                              test.Press("butter");
-                              test.StirUntil("Choices");
-                              test.Press("Red");
-                              test.StirUntil("deco_stars");
-                          }},
+                    State{"make_decorations", "home", "Canvas", [](SidewaysTest& test) { test.StirColourIn(); }},
                     State{"make_decorations_stir", "home", "Canvas",
                           [](SidewaysTest& test) {
-                              test.Press("MakeButton");
-                              test.Press("butter");
-                              test.StirUntil("Choices");
-                              test.Press("Red");
-                              test.StirUntil("deco_stars");
+                              test.StirColourIn();
                               test.Press("deco_stars");
-                              test.Stir(20);
-                              test.StepSeconds(2);
+                              test.Rest(20);
                           }},
                     State{"make_naming", "home", "Canvas",
                           [](SidewaysTest& test) {
-                              test.Press("MakeButton");
-                              test.Press("butter");
-                              test.StirUntil("Choices");
-                              test.Press("Red");
-                              test.StirUntil("deco_stars");
+                              test.StirColourIn();
                               test.Press("deco_stars");
                               test.StirUntil("Naming");
                           }},

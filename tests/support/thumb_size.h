@@ -78,8 +78,10 @@ inline void AddSeenPart(SeenParts& parts, std::string name, Rect area, float siz
     const Rect screen{0, 0, static_cast<float>(Service<Screen>().width), static_cast<float>(Service<Screen>().height)};
     if (area.width < rounding || area.height < rounding) return;
     Vector2 low = glm::max(area.Min(), screen.Min()), high = glm::min(area.Max(), screen.Max());
-    const bool isWhole = glm::all(glm::lessThanEqual(low - area.Min(), Vector2(rounding))) &&
-                         glm::all(glm::lessThanEqual(area.Max() - high, Vector2(rounding)));
+    // A backdrop, which fills the screen, may run past its edges.
+    const bool isWhole = (low == screen.Min() && high == screen.Max()) ||
+                         (glm::all(glm::lessThanEqual(low - area.Min(), Vector2(rounding))) &&
+                          glm::all(glm::lessThanEqual(area.Max() - high, Vector2(rounding))));
     if (high.x - low.x < rounding || high.y - low.y < rounding) low = high = screen.Min();
     const std::string path = name;
     for (int copy = 2; parts.contains(name); ++copy) name = path + "#" + std::to_string(copy);
