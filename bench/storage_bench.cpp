@@ -17,14 +17,17 @@ class UnflushedDisk final : public Disk {
 public:
     FILE* Create(const std::string& path) override { return real_.Create(path); }
     bool Write(FILE* file, ByteView bytes) override { return real_.Write(file, bytes); }
-    bool Flush(FILE*) override { return true; }
     bool Close(FILE* file) override { return real_.Close(file); }
     bool FlushFile(const std::string&) override { return true; }
-    bool Rename(const std::string& from, const std::string& to) override { return real_.Rename(from, to); }
-    bool Unlink(const std::string& path) override { return real_.Unlink(path); }
-    bool MakeFolder(const std::string& path) override { return real_.MakeFolder(path); }
-    bool RemoveFolder(const std::string& path) override { return real_.RemoveFolder(path); }
     bool FlushFolder(const std::string&) override { return true; }
+
+protected:
+    bool RenameOnly(const std::string& from, const std::string& to) override {
+        return real_.Rename(from, to, FolderFlush::Later);
+    }
+    bool UnlinkOnly(const std::string& path) override { return real_.Unlink(path, FolderFlush::Later); }
+    bool MakeFolderOnly(const std::string& path) override { return real_.MakeFolder(path, FolderFlush::Later); }
+    bool RemoveFolderOnly(const std::string& path) override { return real_.RemoveFolder(path, FolderFlush::Later); }
 
 private:
     Disk& real_ = RealDisk();

@@ -25,7 +25,7 @@ void RequireWritable(const std::string& folder) {
                                           folder, std::strerror(code)));
     }
     disk.Close(file);
-    disk.Unlink(probe);
+    disk.Unlink(probe, FolderFlush::Later);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include "core/util/text_codes.h"
 #include "engine/base/encoding.h"
 #include "engine/base/graphemes.h"
-#include "engine/base/random.h"
 #include "engine/io/files.h"
 #include "engine/ui/graphic/image.h"
 #include "engine/ui/text/text.h"
+#include "fuzz/largest_inputs.h"
 #include "games_test.h"
 #include "slime/collection/user_slime_list.h"
 #include "slime/records/resource_folders.h"
@@ -20,6 +20,7 @@
 namespace vantro {
 namespace {
 
+using fuzz::NoisePng;
 using testing::EndsWith;
 
 constexpr char paintedUuid[] = "Lw5tB8sPSE-vC1x0aK9ZdQ";
@@ -46,43 +47,17 @@ std::string Repeated(std::string_view piece, int count) {
     return all;
 }
 
-// Of noise, which no PNG compresses.
-Bytes NoisePng(int width, int height) {
-    Random random(7);
-    Bitmap picture(width, height);
-    for (Color32& pixel : picture.pixels) {
-        const auto channel = [&] { return static_cast<uint8_t>(random.Range(0, 256)); };
-        pixel = {channel(), channel(), channel(), channel()};
-    }
-    return EncodePng(picture);
-}
-
-// With a painted picture in place of the sample's, and as many decoration materials as the largest set has.
 Bytes SlimeFileWith(const Bytes& picture, const std::string& uuid) {
-    SlimeData record = DecodeSlimeFile(Painted()).record;
-    record.slimeUUID = uuid;
-    record.slimeMat1->userTexturePng = picture;
-    while (record.childMaterials.size() < 5) {
-        record.childMaterials.push_back(std::make_shared<MaterialData>(*record.childMaterials.front()));
-    }
-    return EncodeSlimeFile(record);
+    return fuzz::SlimeFileWith(Painted(), picture, uuid);
 }
 
 // What comes in must still fit: a link that a player made, of the largest slime there can be.
 std::string LargestLinkMadeHere() {
-    const GiftLink gift{
-        .label = Repeated("😀", 20),
-        .boxColor = {1, 0, 0, 1},
-        .ribbonColor = {0, 1, 0, 1},
-        .payload = Base64UriSafeEncode(SlimeFileWith(NoisePng(userTextureSide, userTextureSide), "largest"))};
-    return gift.ToAddress("https://gifts.example");
+    return fuzz::GiftLinkOf(SlimeFileWith(NoisePng(userTextureSide, userTextureSide), "largest"));
 }
 
-// Padded with a key that the reader ignores.
 std::string LinkOfLength(size_t length) {
-    std::string link = LinkWithUuid("padded", "&x=");
-    link.resize(length, 'x');
-    return link;
+    return fuzz::LinkOfLength(LinkWithUuid("padded"), length);
 }
 
 class GiftTest : public GamesTest {

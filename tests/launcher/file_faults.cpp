@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 
 #include <dlfcn.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,20 @@ namespace {
 std::atomic<bool> armed = false;
 std::atomic<Kind> fault;
 std::atomic<int> left = 0;
+std::atomic<bool> foldersRefused = false;
+std::mutex flushedLock;
+std::vector<std::string> flushed;
+
+std::string PathOf(int descriptor) {
+    char path[PATH_MAX] = {};
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), path, sizeof path - 1);
+    return length < 0 ? "" : std::string(path, length);
+}
+
+bool IsFolder(int descriptor) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 bool Strikes() {
     if (!armed) return false;
@@ -23,6 +39,17 @@ bool Strikes() {
     if (fault == Kind::Kill) std::raise(SIGKILL);
     errno = ENOSPC;
     return true;
+}
+
+// Notes the call, and whether it is refused.
+bool RefusesFlush(int descriptor) {
+    if (foldersRefused && IsFolder(descriptor)) {
+        errno = EINVAL;
+        return true;
+    }
+    const std::scoped_lock lock(flushedLock);
+    flushed.push_back(PathOf(descriptor));
+    return false;
 }
 
 }  // namespace
@@ -37,10 +64,20 @@ bool HasStruck() {
     return left < 0;
 }
 
+std::vector<std::string> TakeFlushed() {
+    const std::scoped_lock lock(flushedLock);
+    return std::exchange(flushed, {});
+}
+
+void RefuseFolderFlushes(bool refuses) {
+    foldersRefused = refuses;
+}
+
 }  // namespace vantro::file_faults
 
 // A program's own definitions come before those of its libraries, also for the calls that the libraries make.
 #define REAL(function) reinterpret_cast<decltype(&function)>(dlsym(RTLD_NEXT, #function))
+using vantro::file_faults::RefusesFlush;
 using vantro::file_faults::Strikes;
 
 extern "C" {
@@ -54,8 +91,8 @@ size_t fwrite(const void* data, size_t size, size_t count, FILE* file) {
 }
 
 // A process that is killed loses nothing for want of a flush, and the test would spend its time waiting for the disk.
-int fsync(int) {
-    return Strikes() ? -1 : 0;
+int fsync(int descriptor) {
+    return Strikes() || RefusesFlush(descriptor) ? -1 : 0;
 }
 
 int rename(const char* from, const char* to) noexcept {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 #include <tuple>
 
@@ -51,22 +52,52 @@ struct NameChange {
     int node = -1;
 };
 
-enum class Reading { Fullest, Barest };
-enum class Writes { All, None, Half };
+// What became of a block of a file that writes since its flush touched.
+enum class Block : uint8_t { Old, New, Zero };
 
-// How much of what was not flushed before `at` reached the disk: all of it or none, but for one folder or one file.
+// What became of one file's writes since its flush.
+struct DataCut {
+    bool newLength = true;
+    Block every = Block::New;   // Each block but those below.
+    std::vector<Block> blocks;  // The first blocks touched, one by one.
+
+    Block Of(size_t block) const { return block < blocks.size() ? blocks[block] : every; }
+    bool IsWhole() const { return newLength && every == Block::New && blocks.empty(); }
+    std::string Key() const {
+        std::string key{static_cast<char>(newLength), static_cast<char>(every)};
+        for (const Block block : blocks) key += static_cast<char>(block);
+        return key;
+    }
+};
+
+// A cut after the first `at` changes: of what was not flushed before it, which names reached each folder and what each
+// file holds. A folder or a file that is not named takes the cut's own reading.
 struct Cut {
     size_t at = 0;
-    Reading reading = Reading::Fullest;
-    const std::string* folder = nullptr;
-    size_t namesKept = 0;
-    int node = -1;
-    Writes writes = Writes::All;
+    bool namesReached = true;
+    std::map<std::string, std::vector<bool>> names;  // By the order of the folder's changes since its flush.
+    DataCut data;
+    std::map<int, DataCut> files;
 };
+
+Cut Fullest(size_t at) {
+    return {.at = at};
+}
+
+Cut Barest(size_t at) {
+    return {.at = at, .namesReached = false, .data = {.newLength = false, .every = Block::Old}};
+}
 
 struct Contents {
     std::shared_ptr<const Bytes> bytes;
     std::string digest;
+};
+
+// A folder or a file that a cut may turn its own way.
+struct Unflushed {
+    const std::string* folder = nullptr;
+    size_t names = 0;
+    int node = -1;
 };
 
 class Model {
@@ -81,22 +112,47 @@ public:
         for (size_t i = 0; i < log.size(); ++i) Follow(i, log[i], names);
     }
 
-    void ForEachCut(const std::function<void(const Cut&)>& visit) const {
+    // Each cut at its fullest and its barest, with one folder or file, or two, turned the other way.
+    void ForEachListedCut(const std::function<void(const Cut&)>& visit) const {
         for (size_t at = 0; at <= size_; ++at) {
-            visit({at, Reading::Fullest});
-            visit({at, Reading::Barest});
-            for (const auto& [folder, changes] : changesByFolder_) {
-                const size_t unflushed = Unflushed(folder, at);
-                for (size_t kept = 0; kept < unflushed; ++kept) visit({at, Reading::Fullest, &folder, kept});
-                for (size_t kept = 1; kept <= unflushed; ++kept) visit({at, Reading::Barest, &folder, kept});
+            visit(Fullest(at));
+            visit(Barest(at));
+            const std::vector<Unflushed> unflushed = UnflushedAt(at);
+            for (const Unflushed& one : unflushed) ForEachTurn(at, one, visit);
+            for (size_t first = 0; first < unflushed.size(); ++first) {
+                for (size_t second = first + 1; second < unflushed.size(); ++second) {
+                    Cut lost = Fullest(at);
+                    Cut kept = Barest(at);
+                    for (const Unflushed* one : {&unflushed[first], &unflushed[second]}) {
+                        TurnWhole(lost, *one, false);
+                        TurnWhole(kept, *one, true);
+                    }
+                    visit(lost);
+                    visit(kept);
+                }
             }
-            for (int node = 0; node < std::ssize(nodes_); ++node) {
-                if (WritesBefore(node, at) == FlushedWrites(node, at)) continue;
-                visit({at, Reading::Fullest, nullptr, 0, node, Writes::None});
-                visit({at, Reading::Fullest, nullptr, 0, node, Writes::Half});
-                visit({at, Reading::Barest, nullptr, 0, node, Writes::All});
-                visit({at, Reading::Barest, nullptr, 0, node, Writes::Half});
+        }
+    }
+
+    // Cuts anywhere, each folder's names kept or lost one by one, and each file's blocks likewise.
+    void ForEachWalkedCut(const PowerCutWalk& walk, const std::function<void(const Cut&)>& visit) {
+        if (size_ == 0) return;
+        std::mt19937_64 random(walk.seed);
+        const auto pick = [&](uint64_t choices) { return random() % choices; };
+        for (size_t step = 0; step < walk.steps; ++step) {
+            Cut cut = Fullest(1 + pick(size_));
+            for (const Unflushed& one : UnflushedAt(cut.at)) {
+                if (one.folder) {
+                    std::vector<bool>& reached = cut.names[*one.folder];
+                    for (size_t name = 0; name < one.names; ++name) reached.push_back(pick(2) == 0);
+                    continue;
+                }
+                DataCut& data = cut.files[one.node];
+                data.newLength = pick(2) == 0;
+                data.blocks.resize(TouchedBlocks(one.node, cut.at));
+                for (Block& block : data.blocks) block = static_cast<Block>(pick(3));
             }
+            visit(cut);
         }
     }
 
@@ -105,8 +161,8 @@ public:
         std::map<std::string, int> names = initialNames_;
         for (const NameChange& change : nameChanges_) {
             if (change.index >= cut.at) break;
+            if (!Reached(change, cut) || (change.kind == Kind::RemoveFolder && !Emptied(change, cut))) continue;
             const std::string folder = Parent(change.path);
-            if (!Reached(change, folder, cut)) continue;
             const auto parent = names.find(folder);
             if (!folder.empty() && (parent == names.end() || !nodes_[parent->second].isFolder)) continue;
             Apply(change, names);
@@ -143,6 +199,7 @@ private:
 
     void AddNameChange(NameChange change) {
         changesByFolder_[Parent(change.path)].push_back(change.index);
+        nameChangeAt_[change.index] = nameChanges_.size();
         nameChanges_.push_back(std::move(change));
     }
 
@@ -201,18 +258,87 @@ private:
         return found == folderFlushes_.end() ? none : found->second;
     }
 
-    size_t Unflushed(const std::string& folder, size_t at) const {
+    // The position of a folder's first change since its last flush before `at`, and how many follow up to `at`.
+    std::pair<size_t, size_t> UnflushedNames(const std::string& folder, size_t at) const {
         const std::vector<size_t>& changes = changesByFolder_.at(folder);
-        return CountBefore(changes, at) - CountBefore(changes, LastFlushBefore(FlushesOf(folder), at));
+        const size_t first = CountBefore(changes, LastFlushBefore(FlushesOf(folder), at));
+        return {first, CountBefore(changes, at) - first};
     }
 
-    bool Reached(const NameChange& change, const std::string& folder, const Cut& cut) const {
-        const size_t flush = LastFlushBefore(FlushesOf(folder), cut.at);
-        if (change.index < flush) return true;
-        size_t kept = cut.reading == Reading::Fullest ? SIZE_MAX : 0;
-        if (cut.folder && *cut.folder == folder) kept = cut.namesKept;
-        const std::vector<size_t>& changes = changesByFolder_.at(folder);
-        return CountBefore(changes, change.index) - CountBefore(changes, flush) < kept;
+    std::vector<Unflushed> UnflushedAt(size_t at) const {
+        std::vector<Unflushed> unflushed;
+        for (const auto& [folder, changes] : changesByFolder_) {
+            if (const size_t names = UnflushedNames(folder, at).second) unflushed.push_back({&folder, names});
+        }
+        for (int node = 0; node < std::ssize(nodes_); ++node) {
+            if (WritesBefore(node, at) != FlushedWrites(node, at)) unflushed.push_back({.node = node});
+        }
+        return unflushed;
+    }
+
+    // Each way of turning one folder or file against the cut's two readings.
+    static void ForEachTurn(size_t at, const Unflushed& one, const std::function<void(const Cut&)>& visit) {
+        if (one.folder) {
+            for (size_t kept = 0; kept < one.names; ++kept) {
+                Cut prefix = Fullest(at);
+                prefix.names[*one.folder] = Prefix(one.names, kept);
+                visit(prefix);
+                Cut alone = Barest(at);
+                alone.names[*one.folder] = Prefix(one.names, kept + 1);
+                visit(alone);
+                Cut allBut = Fullest(at);
+                allBut.names[*one.folder] = std::vector<bool>(one.names, true);
+                allBut.names[*one.folder][kept] = false;
+                visit(allBut);
+                Cut only = Barest(at);
+                only.names[*one.folder] = std::vector<bool>(one.names, false);
+                only.names[*one.folder][kept] = true;
+                visit(only);
+            }
+            return;
+        }
+        for (const bool newLength : {false, true}) {
+            for (const Block every : {Block::Old, Block::New, Block::Zero}) {
+                for (Cut cut : {Fullest(at), Barest(at)}) {
+                    cut.files[one.node] = {.newLength = newLength, .every = every};
+                    visit(cut);
+                }
+            }
+        }
+    }
+
+    // The first `kept` of `count` names reached the disk.
+    static std::vector<bool> Prefix(size_t count, size_t kept) {
+        std::vector<bool> reached(count, false);
+        std::fill_n(reached.begin(), kept, true);
+        return reached;
+    }
+
+    // Wholly kept, or as badly lost as it may be: a folder without its new names, a file of its new length in zeros.
+    static void TurnWhole(Cut& cut, const Unflushed& one, bool kept) {
+        if (one.folder) {
+            cut.names[*one.folder] = std::vector<bool>(one.names, kept);
+        } else {
+            cut.files[one.node] = {.newLength = true, .every = kept ? Block::New : Block::Zero};
+        }
+    }
+
+    bool Reached(const NameChange& change, const Cut& cut) const {
+        const std::string folder = Parent(change.path);
+        const auto [first, count] = UnflushedNames(folder, cut.at);
+        const size_t position = CountBefore(changesByFolder_.at(folder), change.index);
+        if (position < first) return true;
+        const auto chosen = cut.names.find(folder);
+        return chosen == cut.names.end() ? cut.namesReached : chosen->second.at(position - first);
+    }
+
+    // A folder leaves the disk only once what it held has: until then it comes back with what is undone.
+    bool Emptied(const NameChange& removal, const Cut& cut) const {
+        const auto changes = changesByFolder_.find(removal.path);
+        if (changes == changesByFolder_.end()) return true;
+        return std::ranges::all_of(changes->second, [&](size_t index) {
+            return index > removal.index || Reached(nameChanges_[nameChangeAt_.at(index)], cut);
+        });
     }
 
     void Apply(const NameChange& change, std::map<std::string, int>& names) const {
@@ -240,57 +366,95 @@ private:
         return CountBefore(nodes_[node].writeIndices, LastFlushBefore(nodes_[node].flushes, at));
     }
 
+    // What the first `count` writes leave in the file.
+    const Bytes& BytesAfter(int node, size_t count) {
+        const auto key = std::pair(node, count);
+        if (const auto found = written_.find(key); found != written_.end()) return found->second;
+        Bytes bytes = nodes_[node].initial ? *nodes_[node].initial : Bytes();
+        for (size_t i = 0; i < count; ++i) {
+            const Write& write = nodes_[node].writes[i];
+            if (write.truncates) {
+                bytes.clear();
+            } else {
+                bytes.insert(bytes.end(), write.bytes->begin(), write.bytes->end());
+            }
+        }
+        return written_[key] = std::move(bytes);
+    }
+
+    // From where the writes since the flush touched the file: all of it if one of them emptied it first.
+    size_t TouchedFrom(int node, size_t flushed, size_t made) {
+        const std::vector<Write>& writes = nodes_[node].writes;
+        for (size_t i = flushed; i < made; ++i) {
+            if (writes[i].truncates) return 0;
+        }
+        return BytesAfter(node, flushed).size();
+    }
+
+    size_t TouchedBlocks(int node, size_t at) {
+        const size_t flushed = FlushedWrites(node, at), made = WritesBefore(node, at);
+        const size_t from = TouchedFrom(node, flushed, made);
+        const size_t to = std::max(BytesAfter(node, flushed).size(), BytesAfter(node, made).size());
+        return to <= from ? 0 : (to + powerCutBlockSize - 1) / powerCutBlockSize - from / powerCutBlockSize;
+    }
+
     const Contents& ContentsOf(int node, const Cut& cut) {
         const size_t flushed = FlushedWrites(node, cut.at);
         const size_t made = WritesBefore(node, cut.at);
-        Writes writes = cut.reading == Reading::Fullest ? Writes::All : Writes::None;
-        if (cut.node == node) writes = cut.writes;
-
-        const std::vector<Write>& all = nodes_[node].writes;
-        size_t budget = SIZE_MAX;  // Of the bytes written after the flush.
-        if (writes == Writes::Half) {
-            size_t unflushed = 0;
-            for (size_t i = flushed; i < made; ++i) unflushed += all[i].bytes ? all[i].bytes->size() : 0;
-            budget = unflushed / 2;
-        }
-        const size_t applied = writes == Writes::None ? flushed : made;
-        const auto key = std::tuple(node, applied, budget);
+        const auto chosen = cut.files.find(node);
+        const DataCut whole;
+        const DataCut& data = flushed == made ? whole : chosen == cut.files.end() ? cut.data : chosen->second;
+        const auto key = std::tuple(node, flushed, made, data.Key());
         if (const auto found = contents_.find(key); found != contents_.end()) return found->second;
 
-        Bytes bytes = nodes_[node].initial ? *nodes_[node].initial : Bytes();
-        for (size_t i = 0; i < applied; ++i) {
-            if (all[i].truncates) {
-                bytes.clear();
-                continue;
-            }
-            const size_t length = i < flushed ? all[i].bytes->size() : std::min(budget, all[i].bytes->size());
-            if (i >= flushed) budget -= length;
-            bytes.insert(bytes.end(), all[i].bytes->begin(), all[i].bytes->begin() + static_cast<ptrdiff_t>(length));
-        }
+        const Bytes& old = BytesAfter(node, flushed);
+        const Bytes& written = BytesAfter(node, made);
+        Bytes bytes = data.IsWhole() ? written : Mixed(old, written, TouchedFrom(node, flushed, made), data);
         const std::string digest = Md5Hex(bytes);
         return contents_[key] = {std::make_shared<const Bytes>(std::move(bytes)), digest};
+    }
+
+    // Each block that the writes touched as the cut says, the rest as it was.
+    static Bytes Mixed(const Bytes& old, const Bytes& written, size_t touchedFrom, const DataCut& data) {
+        Bytes bytes(data.newLength ? written.size() : old.size());
+        // Past its end a file reads as zeros, and a new one that is shorter shows what was there before.
+        const auto at = [](const Bytes& from, size_t i) { return i < from.size() ? from[i] : uint8_t{0}; };
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const Block block =
+                i < touchedFrom ? Block::Old : data.Of(i / powerCutBlockSize - touchedFrom / powerCutBlockSize);
+            if (block == Block::Old) bytes[i] = at(old, i);
+            if (block == Block::New) bytes[i] = i < written.size() ? written[i] : at(old, i);
+        }
+        return bytes;
     }
 
     size_t size_;
     std::vector<Node> nodes_;
     std::map<std::string, int> initialNames_;
     std::vector<NameChange> nameChanges_;
+    std::map<size_t, size_t> nameChangeAt_;  // By the index in the log.
     std::map<std::string, std::vector<size_t>> changesByFolder_;
     std::map<std::string, std::vector<size_t>> folderFlushes_;
-    std::map<std::tuple<int, size_t, size_t>, Contents> contents_;
+    std::map<std::pair<int, size_t>, Bytes> written_;
+    std::map<std::tuple<int, size_t, size_t, std::string>, Contents> contents_;
 };
 
 }  // namespace
 
-size_t ForEachPowerCutState(const FolderState& before, const std::vector<FileChange>& log,
-                            const std::function<void(const FolderState&)>& visit) {
+PowerCutStates ForEachPowerCutState(const FolderState& before, const std::vector<FileChange>& log,
+                                    const std::function<void(const FolderState&)>& visit, PowerCutWalk walk) {
     Model model(before, log);
     std::set<std::string> seen;
-    model.ForEachCut([&](const Cut& cut) {
+    const auto visitNew = [&](const Cut& cut) {
         auto [state, digest] = model.Build(cut);
-        if (seen.insert(digest).second) visit(state);
-    });
-    return seen.size();
+        if (!seen.insert(digest).second) return false;
+        visit(state);
+        return true;
+    };
+    PowerCutStates states;
+    model.ForEachListedCut([&](const Cut& cut) { states.listed += visitNew(cut); });
+    model.ForEachWalkedCut(walk, [&](const Cut& cut) { states.walked += visitNew(cut); });
+    return states;
 }
 
 }  // namespace vantro

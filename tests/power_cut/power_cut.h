@@ -1,12 +1,17 @@
 // What a power cut may leave of a folder, by the rules that POSIX gives a disk. From the folder as it was and a log of
-// the changes made to it, it builds every state that a cut after any change may leave:
-// - a file's writes since its last flush may be missing, or cut short;
-// - a folder's new, renamed and removed names since its last flush may be undone, the later before the earlier;
-// - what lies in a folder that is itself undone is gone.
-// Each state is built from the fullest and from the barest reading of a cut, with one folder's names or one file's
-// writes taken back or put in; that keeps their number near the length of the log, and each is given once.
+// the changes made to it, it builds the states that a cut after any change may leave:
+// - a file's writes since its last flush are lost or kept block by block: each block that they touched may hold what
+//   it held at the flush, what was written, or zeros, and the file may have its length of either time;
+// - any of a folder's new, renamed and removed names since its last flush may be undone, in any order;
+// - what lies in a folder that is itself undone is gone, and a removed folder comes back while any change of its own
+//   names before the removal is undone;
+// - each folder and file goes its own way.
+// The listed states take each cut at its fullest and at its barest reading, and turn one folder or file, or two of
+// them, the other way; their number stays near the length of the log. The rest are too many to list, so a seeded
+// walk picks as many more as it is asked for at random. Each state is given once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,9 +30,23 @@ struct FileChange {
     Bytes bytes;       // Of a write, which adds them at the end.
 };
 
-// Calls `visit` for each state, and gives how many there were. A log that the rules cannot follow (a write to a file
-// that is not there, a rename between folders) raises an `Error`.
-size_t ForEachPowerCutState(const FolderState& before, const std::vector<FileChange>& log,
-                            const std::function<void(const FolderState&)>& visit);
+// The unit in which a disk loses or keeps a file's unflushed bytes: a page of the file cache.
+constexpr size_t powerCutBlockSize = 4096;
+
+struct PowerCutWalk {
+    size_t steps = 0;  // Cuts picked at random, beside the listed ones.
+    uint64_t seed = 1;
+};
+
+// Distinct states: those listed, and those that only the walk found.
+struct PowerCutStates {
+    size_t listed = 0;
+    size_t walked = 0;
+};
+
+// Calls `visit` for each state. A log that the rules cannot follow (a write to a file that is not there, a rename
+// between folders) raises an `Error`.
+PowerCutStates ForEachPowerCutState(const FolderState& before, const std::vector<FileChange>& log,
+                                    const std::function<void(const FolderState&)>& visit, PowerCutWalk walk = {});
 
 }  // namespace vantro

@@ -9,26 +9,52 @@ namespace vantro {
 namespace {
 
 using Kind = FileChange::Kind;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
 
 FileChange Change(Kind kind, std::string path, std::string toOrBytes = "") {
     if (kind == Kind::Write) return {kind, std::move(path), "", Bytes(toOrBytes.begin(), toOrBytes.end())};
     return {kind, std::move(path), std::move(toOrBytes), {}};
 }
 
-// What "d/a" holds in each state, "-" where there is none.
-std::set<std::string> ContentsOfA(const FolderState& before, const std::vector<FileChange>& log) {
+std::shared_ptr<const Bytes> Holding(std::string_view text) {
+    return std::make_shared<const Bytes>(AsBytes(text).begin(), AsBytes(text).end());
+}
+
+// What a file holds in each state, "-" where there is none.
+std::set<std::string> ContentsOf(const std::string& path, const FolderState& before, const std::vector<FileChange>& log,
+                                 PowerCutWalk walk = {}) {
     std::set<std::string> contents;
-    ForEachPowerCutState(before, log, [&](const FolderState& state) {
-        const Bytes* a = state.Find("d/a");
-        contents.insert(a ? std::string(AsText(*a)) : "-");
-    });
+    const auto look = [&](const FolderState& state) {
+        const Bytes* file = state.Find(path);
+        contents.insert(file ? std::string(AsText(*file)) : "-");
+    };
+    ForEachPowerCutState(before, log, look, walk);
     return contents;
+}
+
+std::set<std::string> ContentsOfA(const FolderState& before, const std::vector<FileChange>& log) {
+    return ContentsOf("d/a", before, log);
+}
+
+// Which of the files are there, in each state.
+std::set<std::string> NamesIn(const FolderState& before, const std::vector<FileChange>& log,
+                              const std::vector<std::string>& files, PowerCutWalk walk) {
+    std::set<std::string> found;
+    const auto look = [&](const FolderState& state) {
+        std::string names;
+        for (const std::string& file : files) names += state.Find(file) ? file.back() : '-';
+        found.insert(names);
+    };
+    ForEachPowerCutState(before, log, look, walk);
+    return found;
 }
 
 TEST(PowerCutRulesTest, OnlyWhatWasFlushedIsSure) {
     FolderState before;
     before.folders = {"d"};
-    before.files["d/a"] = std::make_shared<const Bytes>(Bytes{'o', 'l', 'd'});
+    before.files["d/a"] = Holding("old");
     const FileChange create = Change(Kind::Create, "d/a.part"), write = Change(Kind::Write, "d/a.part", "new!");
     const FileChange flush = Change(Kind::Flush, "d/a.part"), rename = Change(Kind::Rename, "d/a.part", "d/a");
     const FileChange flushFolder = Change(Kind::FlushFolder, "d");
@@ -37,7 +63,8 @@ TEST(PowerCutRulesTest, OnlyWhatWasFlushedIsSure) {
         std::vector<FileChange> log;
         std::set<std::string> contents;
     } cases[] = {
-        {"renamed unflushed", {create, write, rename, flushFolder}, {"old", "new!", "", "ne"}},
+        {"renamed unflushed", {create, write, rename, flushFolder}, {"old", "new!", "", std::string(4, '\0')}},
+        {"added to unflushed", {Change(Kind::Write, "d/a", "new!")}, {"old", "oldnew!", "old" + std::string(4, '\0')}},
         {"flushed and renamed", {create, write, flush, rename, flushFolder}, {"old", "new!"}},
         {"deleted", {Change(Kind::Unlink, "d/a")}, {"old", "-"}},
         {"deleted and flushed", {Change(Kind::Unlink, "d/a"), flushFolder}, {"old", "-"}},
@@ -46,6 +73,96 @@ TEST(PowerCutRulesTest, OnlyWhatWasFlushedIsSure) {
         SCOPED_TRACE(test.name);
         EXPECT_EQ(ContentsOfA(before, test.log), test.contents);
     }
+}
+
+// Over an old file or a new one, each block since the flush may hold the old bytes, the new, or zeros, whatever the
+// others hold.
+TEST(PowerCutRulesTest, EachBlockOfAnUnflushedFileGoesItsOwnWay) {
+    const std::string old(powerCutBlockSize + 1, 'o');
+    FolderState before;
+    before.folders = {"d"};
+    before.files["d/a"] = Holding(old);
+    const std::vector<FileChange> log = {Change(Kind::Create, "d/a"),
+                                         Change(Kind::Write, "d/a", std::string(powerCutBlockSize + 1, 'n'))};
+    std::set<std::string> blocks;
+    for (const std::string& contents : ContentsOf("d/a", before, log, {.steps = 200})) {
+        if (contents.size() == old.size()) blocks.insert(contents.substr(0, 1) + contents.substr(powerCutBlockSize));
+    }
+    using namespace std::string_literals;
+    EXPECT_THAT(blocks, ElementsAre("\0\0"s, "\0n"s, "\0o"s, "n\0"s, "nn", "no", "o\0"s, "on", "oo"));
+}
+
+TEST(PowerCutRulesTest, AnyOfAFoldersUnflushedNamesMayBeLost) {
+    FolderState before;
+    before.folders = {"d"};
+    std::vector<FileChange> log;
+    const std::vector<std::string> files = {"d/1", "d/2", "d/3", "d/4"};
+    for (const std::string& file : files) log.push_back(Change(Kind::Create, file));
+    const std::set<std::string> listed = NamesIn(before, log, files, {});
+    EXPECT_THAT(listed, AllOf(Contains("1234"), Contains("----"), Contains("1-34"), Contains("--3-")));
+    const std::set<std::string> walked = NamesIn(before, log, files, {.steps = 500});
+    EXPECT_EQ(walked.size(), 16);
+    EXPECT_THAT(walked, Contains("-2-4"));
+}
+
+// Each folder and file goes its own way: a folder may lose its names while a file in another is there, in zeros.
+TEST(PowerCutRulesTest, TwoFoldersMayGoWrongInDifferentWays) {
+    FolderState before;
+    before.folders = {"d", "e"};
+    const std::vector<FileChange> log = {Change(Kind::Create, "d/a"), Change(Kind::Create, "e/b"),
+                                         Change(Kind::Write, "e/b", "b")};
+    bool found = false;
+    ForEachPowerCutState(before, log, [&](const FolderState& state) {
+        const Bytes* b = state.Find("e/b");
+        found |= !state.Find("d/a") && b && *b == Bytes{0};
+    });
+    EXPECT_TRUE(found);
+}
+
+// Once the cut comes after "g/done" is on the disk, the barest reading still keeps none of the files' writes.
+TEST(PowerCutRulesTest, EveryUnflushedWriteMayBeLostAtOnce) {
+    FolderState before;
+    before.folders = {"g"};
+    std::vector<FileChange> log;
+    for (const std::string folder : {"d", "e", "f"}) {
+        before.folders.insert(folder);
+        before.files[folder + "/a"] = Holding("old");
+        log.push_back(Change(Kind::Write, folder + "/a", "new"));
+    }
+    log.push_back(Change(Kind::Create, "g/done"));
+    log.push_back(Change(Kind::FlushFolder, "g"));
+    bool allOld = false;
+    ForEachPowerCutState(before, log, [&](const FolderState& state) {
+        allOld |= state.Find("g/done") && std::ranges::all_of(state.files, [](const auto& file) {
+                      return file.first == "g/done" || AsText(*file.second) == "old";
+                  });
+    });
+    EXPECT_TRUE(allOld);
+}
+
+// A folder that is removed leaves the disk with what it held, unless its own names were flushed before: it may come
+// back with the files that it lost.
+TEST(PowerCutRulesTest, ARemovedFolderIsGoneForGoodOnlyOnceItsNamesAreFlushed) {
+    FolderState before;
+    before.folders = {"d", "d/x", "e"};
+    before.files["d/x/a"] = Holding("a");
+    // The states in which "e/done", made after "d/x" was removed, is there and "d/x" too.
+    const auto outlived = [&](bool flushesX) {
+        std::vector<FileChange> log = {Change(Kind::Unlink, "d/x/a")};
+        if (flushesX) log.push_back(Change(Kind::FlushFolder, "d/x"));
+        for (const FileChange& change : {Change(Kind::RemoveFolder, "d/x"), Change(Kind::FlushFolder, "d"),
+                                         Change(Kind::Create, "e/done"), Change(Kind::FlushFolder, "e")}) {
+            log.push_back(change);
+        }
+        size_t found = 0;
+        const auto look = [&](const FolderState& state) {
+            found += state.Find("e/done") && state.Find("d/x/a") && state.folders.contains("d/x");
+        };
+        ForEachPowerCutState(before, log, look, {.steps = 100});
+        return found;
+    };
+    EXPECT_GT(outlived(false), 0);
+    EXPECT_EQ(outlived(true), 0);
 }
 
 TEST(PowerCutRulesTest, AFileInANewFolderLastsOnlyOnceTheFolderIsHeldByItsParent) {

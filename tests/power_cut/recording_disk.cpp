@@ -53,10 +53,6 @@ bool RecordingDisk::Write(FILE* file, ByteView bytes) {
     return Note(real_.Write(file, bytes), Kind::Write, PathOf(file), "", bytes);
 }
 
-bool RecordingDisk::Flush(FILE* file) {
-    return Note(real_.Flush(file), Kind::Flush, PathOf(file));
-}
-
 bool RecordingDisk::Close(FILE* file) {
     {
         const std::scoped_lock lock(mutex_);
@@ -69,20 +65,20 @@ bool RecordingDisk::FlushFile(const std::string& path) {
     return Note(real_.FlushFile(path), Kind::Flush, path);
 }
 
-bool RecordingDisk::Rename(const std::string& from, const std::string& to) {
-    return Note(real_.Rename(from, to), Kind::Rename, from, to);
+bool RecordingDisk::RenameOnly(const std::string& from, const std::string& to) {
+    return Note(real_.Rename(from, to, FolderFlush::Later), Kind::Rename, from, to);
 }
 
-bool RecordingDisk::Unlink(const std::string& path) {
-    return Note(real_.Unlink(path), Kind::Unlink, path);
+bool RecordingDisk::UnlinkOnly(const std::string& path) {
+    return Note(real_.Unlink(path, FolderFlush::Later), Kind::Unlink, path);
 }
 
-bool RecordingDisk::MakeFolder(const std::string& path) {
-    return Note(real_.MakeFolder(path), Kind::MakeFolder, path);
+bool RecordingDisk::MakeFolderOnly(const std::string& path) {
+    return Note(real_.MakeFolder(path, FolderFlush::Later), Kind::MakeFolder, path);
 }
 
-bool RecordingDisk::RemoveFolder(const std::string& path) {
-    return Note(real_.RemoveFolder(path), Kind::RemoveFolder, path);
+bool RecordingDisk::RemoveFolderOnly(const std::string& path) {
+    return Note(real_.RemoveFolder(path, FolderFlush::Later), Kind::RemoveFolder, path);
 }
 
 bool RecordingDisk::FlushFolder(const std::string& path) {

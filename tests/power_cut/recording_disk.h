@@ -24,14 +24,15 @@ public:
 
     FILE* Create(const std::string& path) override;
     bool Write(FILE* file, ByteView bytes) override;
-    bool Flush(FILE* file) override;
     bool Close(FILE* file) override;
     bool FlushFile(const std::string& path) override;
-    bool Rename(const std::string& from, const std::string& to) override;
-    bool Unlink(const std::string& path) override;
-    bool MakeFolder(const std::string& path) override;
-    bool RemoveFolder(const std::string& path) override;
     bool FlushFolder(const std::string& path) override;
+
+protected:
+    bool RenameOnly(const std::string& from, const std::string& to) override;
+    bool UnlinkOnly(const std::string& path) override;
+    bool MakeFolderOnly(const std::string& path) override;
+    bool RemoveFolderOnly(const std::string& path) override;
 
 private:
     // Its path from the folder, or nothing when it lies outside.

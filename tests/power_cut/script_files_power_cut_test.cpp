@@ -35,8 +35,8 @@ protected:
     }
 
     // The scripts' own files have nothing of ours to open them, so each state is looked at as it is.
-    size_t CheckEveryState(StateCheck& check) {
-        return check.Check([] {}, [&] { return Problems(check); });
+    void CheckEveryState(StateCheck& check) {
+        check.Check([] {}, [&] { return Problems(check); });
     }
 
     std::vector<std::string> Problems(const StateCheck& check) const {
@@ -55,10 +55,7 @@ protected:
 TEST_F(ScriptFilesPowerCutTest, AFolderThatAScriptDeletesGoesFileByFileAndThenForGood) {
     StateCheck check(dataFolder.Path());
     DeleteAndWriteOn();
-    const size_t states = CheckEveryState(check);
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 5);
+    check.ExpectWholeInEachState([] {}, [&] { return Problems(check); }, 5);
 }
 
 TEST_F(ScriptFilesPowerCutTest, WithoutFolderFlushesADeletedFolderCanComeBack) {

@@ -30,24 +30,30 @@ std::string IconPath(const std::string& name) {
 
 class SlimePowerCutTest : public HomeTest {
 protected:
-    SlimePowerCutTest() {
+    explicit SlimePowerCutTest(bool savesFirst = true) {
         Open("home");
+        if (!savesFirst) return;
         SaveAsNewSlime(Slime(), "first");
         first = Slime().SlimeName();
     }
 
-    // Checks each state with a fresh engine on it; `changed` are the slimes whose files the action wrote or deleted.
-    size_t CheckEveryState(StateCheck& check, const std::vector<std::string>& changed) {
+    using ProblemsOfAState = std::function<std::vector<std::string>()>;
+
+    // Checks each state with a fresh engine on it.
+    void CheckEveryState(StateCheck& check, const ProblemsOfAState& problems) {
         app.reset();
-        return check.Check([this] { EngineTest::Restart(); }, [&] { return Problems(check, changed); });
+        check.Check([this] { EngineTest::Restart(); }, problems);
     }
 
-    // The number of states goes with the test's result.
-    size_t ExpectWholeInEachState(StateCheck& check, const std::vector<std::string>& changed) {
-        const size_t states = CheckEveryState(check, changed);
-        EXPECT_EQ(check.FirstProblems(), "");
-        RecordProperty("states", static_cast<int>(states));
-        return states;
+    void ExpectWholeInEachState(StateCheck& check, const ProblemsOfAState& problems, size_t atLeast) {
+        app.reset();
+        check.ExpectWholeInEachState([this] { EngineTest::Restart(); }, problems, atLeast);
+    }
+
+    // `changed` are the slimes whose files the action wrote or deleted.
+    void ExpectWholeInEachState(StateCheck& check, const std::vector<std::string>& changed, size_t atLeast) {
+        ExpectWholeInEachState(
+            check, [&] { return Problems(check, changed); }, atLeast);
     }
 
     // The list must parse and name only slimes whose record and icon are whole, and keep every slime it named.
@@ -70,9 +76,9 @@ protected:
                 problems.push_back("The record of " + entry.elementName + " cannot be read");
             }
         }
-        for (const std::string& name : {first}) {
-            const bool touched = std::ranges::find(changed, name) != changed.end();
-            if (!touched && !listed.contains(name)) problems.push_back(name + " has vanished from the list");
+        const bool touched = std::ranges::find(changed, first) != changed.end();
+        if (!first.empty() && !touched && !listed.contains(first)) {
+            problems.push_back(first + " has vanished from the list");
         }
         return problems;
     }
@@ -99,11 +105,6 @@ protected:
     void ResetAndWriteOn() {
         ResetApp();
         WriteTextFile(dataFolder / afterReset, "");
-    }
-
-    size_t CheckEveryStateOfTheReset(StateCheck& check, const std::vector<std::string>& slimes) {
-        app.reset();
-        return check.Check([this] { EngineTest::Restart(); }, [&] { return ResetProblems(check, slimes); });
     }
 
     // Besides what is wrong in any state: the main app's list names only files that hold what it says, each file is as
@@ -138,8 +139,24 @@ TEST_F(SlimePowerCutTest, SavingASlimeKeepsItWholeOrLeavesItOut) {
     SaveAsNewSlime(Slime(), "second");
     const std::string second = Slime().SlimeName();
 
-    EXPECT_GT(ExpectWholeInEachState(check, {second}), 10);
+    ExpectWholeInEachState(check, {second}, 10);
     EXPECT_NE(check.After(RecordPath(second)), nullptr);
+}
+
+// The first save of a fresh install also makes the folders of icons and records.
+class FreshInstallPowerCutTest : public SlimePowerCutTest {
+protected:
+    FreshInstallPowerCutTest() : SlimePowerCutTest(false) {}
+};
+
+TEST_F(FreshInstallPowerCutTest, TheFirstSlimeIsWholeOrLeftOut) {
+    ASSERT_FALSE(FolderExists(dataFolder / "files/Icons"));
+    StateCheck check(dataFolder.Path());
+    SaveAsNewSlime(Slime(), "first");
+    const std::string saved = Slime().SlimeName();
+
+    ExpectWholeInEachState(check, {saved}, 10);
+    EXPECT_NE(check.After(IconPath(saved)), nullptr);
 }
 
 TEST_F(SlimePowerCutTest, DeletingASlimeNeverLeavesTheListNamingItsMissingFiles) {
@@ -148,7 +165,7 @@ TEST_F(SlimePowerCutTest, DeletingASlimeNeverLeavesTheListNamingItsMissingFiles)
     StateCheck check(dataFolder.Path());
     DeleteUserSlime(second);
 
-    EXPECT_GT(ExpectWholeInEachState(check, {second.elementName}), 5);
+    ExpectWholeInEachState(check, {second.elementName}, 5);
     EXPECT_EQ(check.After(RecordPath(second.elementName)), nullptr);
 }
 
@@ -156,7 +173,7 @@ TEST_F(SlimePowerCutTest, AKeptGiftIsWholeOrNotKeptAtAll) {
     StateCheck check(dataFolder.Path());
     const std::string received = ReceiveGift();
 
-    EXPECT_GT(ExpectWholeInEachState(check, {received}), 10);
+    ExpectWholeInEachState(check, {received}, 10);
     EXPECT_NE(check.After(RecordPath(received)), nullptr);
 }
 
@@ -167,7 +184,7 @@ TEST_F(SlimePowerCutTest, WithoutFolderFlushesASaveCanLoseTheSlime) {
     SaveAsNewSlime(Slime(), "second");
     const std::string second = Slime().SlimeName();
 
-    CheckEveryState(check, {second});
+    CheckEveryState(check, [&] { return Problems(check, {second}); });
     EXPECT_GT(check.StatesWithProblems(), 0);
     EXPECT_THAT(check.FirstProblems(), HasSubstr("The list names the missing"));
 }
@@ -177,10 +194,8 @@ TEST_F(SlimePowerCutTest, AResetCutShortLeavesLessButNeverAListNamingWhatIsGone)
     StateCheck check(dataFolder.Path());
     ResetAndWriteOn();
 
-    const size_t states = CheckEveryStateOfTheReset(check, slimes);
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 10);
+    const auto problems = [&] { return ResetProblems(check, slimes); };
+    ExpectWholeInEachState(check, problems, 10);
     EXPECT_EQ(check.After(listPath), nullptr);
 }
 
@@ -192,7 +207,7 @@ TEST_F(SlimePowerCutTest, WithoutFolderFlushesAResetCanLeaveAListNamingWhatIsGon
     check.stopAtFirstProblem = true;
     ResetAndWriteOn();
 
-    CheckEveryStateOfTheReset(check, slimes);
+    CheckEveryState(check, [&] { return ResetProblems(check, slimes); });
     EXPECT_THAT(check.FirstProblems(), HasSubstr("list names"));
 }
 
@@ -205,26 +220,22 @@ TEST_F(PreferencesPowerCutTest, AChangeOfPreferencesIsOldOrNewAndKeepsTheOthers)
     Service<Preferences>().SetInt("MiniVersion", 2);
     Service<Preferences>().SetString("slimeName", "second");
 
-    const size_t states =
-        check.Check([this] { Restart(); },
-                    [&] {
-                        std::vector<std::string> problems;
-                        const Preferences& preferences = Service<Preferences>();
-                        const std::string name = preferences.GetString("slimeName", "reset");
-                        const int version = preferences.GetInt("MiniVersion", -1);
-                        const bool old = name == "first" && version == 1;
-                        const bool partly = name == "first" && version == 2;
-                        if (!old && !partly && !(name == "second" && version == 2)) {
-                            problems.push_back(fmt::format("The preferences read {} and {}", name, version));
-                        }
-                        if (FileExists(Service<Folders>().writable + "/preferences.json.damaged")) {
-                            problems.emplace_back("The preferences were damaged");
-                        }
-                        return problems;
-                    });
-    EXPECT_EQ(check.FirstProblems(), "");
-    RecordProperty("states", static_cast<int>(states));
-    EXPECT_GT(states, 5);
+    const auto problems = [] {
+        std::vector<std::string> problems;
+        const Preferences& preferences = Service<Preferences>();
+        const std::string name = preferences.GetString("slimeName", "reset");
+        const int version = preferences.GetInt("MiniVersion", -1);
+        const bool old = name == "first" && version == 1;
+        const bool partly = name == "first" && version == 2;
+        if (!old && !partly && !(name == "second" && version == 2)) {
+            problems.push_back(fmt::format("The preferences read {} and {}", name, version));
+        }
+        if (FileExists(Service<Folders>().writable + "/preferences.json.damaged")) {
+            problems.emplace_back("The preferences were damaged");
+        }
+        return problems;
+    };
+    check.ExpectWholeInEachState([this] { Restart(); }, problems, 5);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "power_cut/state_check.h"
 
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
 #include "core/util/util_files.h"
 #include "engine/base/engine.h"
+#include "engine/base/parse.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "launcher/update/file_list.h"
@@ -10,23 +15,47 @@ namespace vantro {
 namespace {
 
 constexpr size_t statesReported = 3;
+// Steps of the walk: most of them land on states already seen, which cost nothing more, so a test takes seconds.
+// scripts/soak walks further.
+constexpr size_t walkSteps = 2000;
+
+template <class T>
+T Setting(const char* name, T fallback) {
+    const char* text = std::getenv(name);
+    return text ? ParseNumber<T>(text).value_or(fallback) : fallback;
+}
 
 }  // namespace
 
-size_t StateCheck::Check(const std::function<void()>& open, const std::function<std::vector<std::string>()>& problems) {
+StateCheck::StateCheck(const std::string& folder)
+    : walk{Setting<size_t>("POWER_CUT_WALK", walkSteps), Setting<uint64_t>("POWER_CUT_SEED", 1)},
+      folder_(folder),
+      disk_(std::in_place, folder) {}
+
+PowerCutStates StateCheck::Check(const std::function<void()>& open,
+                                 const std::function<std::vector<std::string>()>& problems) {
     const std::vector<FileChange> log = disk_->Log();
     before_ = disk_->Before();
     after_ = FolderState::Read(folder_);
     disk_.reset();
     found_.clear();
-    const size_t states = ForEachPowerCutState(before_, log, [&](const FolderState& state) {
+    const auto look = [&](const FolderState& state) {
         if (stopAtFirstProblem && !found_.empty()) return;
         state.WriteTo(folder_);
         open();
         std::vector<std::string> wrong = problems();
         if (!wrong.empty()) found_.push_back(std::move(wrong));
-    });
-    return states;
+    };
+    return ForEachPowerCutState(before_, log, look, walk);
+}
+
+void StateCheck::ExpectWholeInEachState(const std::function<void()>& open,
+                                        const std::function<std::vector<std::string>()>& problems, size_t atLeast) {
+    const PowerCutStates states = Check(open, problems);
+    EXPECT_EQ(FirstProblems(), "");
+    testing::Test::RecordProperty("listed states", static_cast<int>(states.listed));
+    testing::Test::RecordProperty("walked states", static_cast<int>(states.walked));
+    EXPECT_GT(states.listed, atLeast);
 }
 
 std::string StateCheck::FirstProblems() const {

@@ -14,16 +14,24 @@ namespace vantro {
 class StateCheck {
 public:
     // Records from here on what changes inside `folder`.
-    explicit StateCheck(const std::string& folder) : folder_(folder), disk_(std::in_place, folder) {}
+    explicit StateCheck(const std::string& folder);
 
     RecordingDisk& Disk() { return *disk_; }
 
     // For a test that only has to show that a fault can be reached: no state is opened after the first that has one.
     bool stopAtFirstProblem = false;
 
+    // Steps at random through the states, beside the listed ones: `POWER_CUT_WALK` of them from the seed
+    // `POWER_CUT_SEED`, if they are set, as scripts/soak sets them.
+    PowerCutWalk walk;
+
     // Ends the recording. `open` starts the real code on the folder as it was laid out; `problems` says what is
     // wrong. Gives the number of states.
-    size_t Check(const std::function<void()>& open, const std::function<std::vector<std::string>()>& problems);
+    PowerCutStates Check(const std::function<void()>& open, const std::function<std::vector<std::string>()>& problems);
+    // The same, and a test's failure unless every state is free of problems and there are more than `atLeast`. The
+    // numbers of states go with the test's result.
+    void ExpectWholeInEachState(const std::function<void()>& open,
+                                const std::function<std::vector<std::string>()>& problems, size_t atLeast);
 
     // How many states of the last `Check` had problems, and those of the first few.
     size_t StatesWithProblems() const { return found_.size(); }

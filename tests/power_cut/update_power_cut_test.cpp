@@ -28,17 +28,20 @@ protected:
         options.contentServer = nginx_.emplace(tree).Url();
     }
 
-    size_t CheckEveryState(StateCheck& check) {
+    void CheckEveryState(StateCheck& check) {
         app.reset();
-        return check.Check([this] { EngineTest::Restart(); }, [&] { return Problems(check); });
+        check.Check([this] { EngineTest::Restart(); }, [&] { return Problems(check); });
     }
 
-    // The number of states goes with the test's result.
-    size_t ExpectWholeInEachState(StateCheck& check) {
-        const size_t states = CheckEveryState(check);
-        EXPECT_EQ(check.FirstProblems(), "");
-        RecordProperty("states", static_cast<int>(states));
-        return states;
+    void ExpectWholeInEachState(StateCheck& check, size_t atLeast) {
+        ExpectWholeInEachState(
+            check, [&] { return Problems(check); }, atLeast);
+    }
+
+    void ExpectWholeInEachState(StateCheck& check, const std::function<std::vector<std::string>()>& problems,
+                                size_t atLeast) {
+        app.reset();
+        check.ExpectWholeInEachState([this] { EngineTest::Restart(); }, problems, atLeast);
     }
 
     // What the next launch would find, once it has finished the moves that were cut short.
@@ -91,7 +94,7 @@ protected:
 TEST_F(UpdatePowerCutTest, AFirstRunIsUnpackedWhollyOrNotAtAll) {
     StateCheck check(dataFolder.Path());
     Launch();
-    EXPECT_GT(ExpectWholeInEachState(check), 50);
+    ExpectWholeInEachState(check, 50);
     EXPECT_NE(check.After("files/mainapp.txt"), nullptr);
 }
 
@@ -102,7 +105,7 @@ TEST_F(UpdatePowerCutTest, AnUpdateIsWhollyOldOrWhollyNew) {
     StateCheck check(dataFolder.Path());
     Launch();
     EXPECT_EQ(RunningEdition(), "script new, record new");
-    EXPECT_GT(ExpectWholeInEachState(check), 10);
+    ExpectWholeInEachState(check, 10);
 }
 
 TEST_F(UpdatePowerCutTest, ASubAppInstallIsWholeOrAbsent) {
@@ -111,7 +114,7 @@ TEST_F(UpdatePowerCutTest, ASubAppInstallIsWholeOrAbsent) {
     Launch();
     StateCheck check(dataFolder.Path());
     EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 0)"), "complete zoo");
-    EXPECT_GT(ExpectWholeInEachState(check), 10);
+    ExpectWholeInEachState(check, 10);
     EXPECT_NE(check.After("files/zoo.txt"), nullptr);
 }
 
@@ -119,7 +122,7 @@ TEST_F(UpdatePowerCutTest, ASubAppUpdateIsWhollyOldOrWhollyNew) {
     InstallZooAndPublishAnother();
     StateCheck check(dataFolder.Path());
     EXPECT_EQ(UpdateZoo(), "complete zoo");
-    EXPECT_GT(ExpectWholeInEachState(check), 5);
+    ExpectWholeInEachState(check, 5);
     EXPECT_NE(*check.After("files/zoo.txt"), *check.Before("files/zoo.txt"));
 }
 
@@ -127,8 +130,31 @@ TEST_F(UpdatePowerCutTest, ASubAppRemovalLeavesItWholeOrGone) {
     InstallZoo();
     StateCheck check(dataFolder.Path());
     RunLua("updater:DeleteApp('zoo')");
-    EXPECT_GT(ExpectWholeInEachState(check), 5);
+    ExpectWholeInEachState(check, 5);
     EXPECT_EQ(check.After("files/zoo.txt"), nullptr);
+}
+
+// A file that a script downloads is moved into place whole, and is there for good before anything written after it.
+TEST_F(UpdatePowerCutTest, ASingleDownloadIsWholeOrAsItWas) {
+    constexpr char downloaded[] = "files/mine/pen", afterwards[] = "files/written after downloading";
+    InstallZooAndPublishAnother();
+    WriteTextFile(dataFolder / downloaded, "old");
+    StateCheck check(dataFolder.Path());
+    RunLua(R"(
+        downloaded = false
+        AppUpdateAndDownloader.Instance:DownloadAFile("zoo", "zooraw/pen 0.txt", "mine/pen", nil,
+                                                      function() downloaded = true end))");
+    Await([] { return Eval<bool>("downloaded"); });
+    WriteTextFile(dataFolder / afterwards, "");
+    const auto problems = [&] {
+        std::vector<std::string> found = Problems(check);
+        if (const std::optional<std::string> problem = check.OldOrNew(downloaded)) found.push_back(*problem);
+        if (FileExists(dataFolder / afterwards) && ReadTextFile(dataFolder / downloaded) != "second") {
+            found.emplace_back("The download is undone after what followed it");
+        }
+        return found;
+    };
+    ExpectWholeInEachState(check, problems, 5);
 }
 
 // The moves of an update that are not followed by a flush of their folder may be undone after the journal is gone.

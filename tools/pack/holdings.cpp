@@ -108,7 +108,7 @@ std::string Holdings::Text() const {
 Holdings HeldByEveryPackage(const std::string& path, int version, const Holdings& holdings) try {
     Json byVersion = FileExists(path) ? ParseJson(ReadTextFile(path)) : Json::object();
     const std::string key = std::to_string(version);
-    const Holdings common = byVersion.contains(key) ? InCommon(FromJson(byVersion[key]), holdings) : holdings;
+    Holdings common = byVersion.contains(key) ? InCommon(FromJson(byVersion[key]), holdings) : holdings;
     byVersion[key] = AsJson(common);
     WriteTextFile(path, FormatJson(byVersion, true) + "\n");
     return common;
@@ -142,6 +142,7 @@ void RequireHeld(const FileSet& published, const Holdings& held, int version) {
     }
     if (lacks.empty()) return;
     std::vector<std::string> lines;
+    lines.reserve(lacks.size());
     for (const auto& [who, what] : lacks) lines.push_back(fmt::format("{} needs {}", who, fmt::join(what, " and ")));
     throw Error(
         "the package of version {} does not hold what the update needs, and an update cannot bring it: raise "

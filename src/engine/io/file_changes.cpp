@@ -1,10 +1,10 @@
-// The writing half of files.h: every change to a file or folder, each on the disk before it returns.
+#include "engine/io/file_changes.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <set>
 
-#include "engine/io/disk.h"
 #include "engine/io/file_error.h"
 #include "engine/io/file_writer.h"
 #include "engine/io/files.h"
@@ -42,27 +42,20 @@ std::vector<std::pair<std::string, bool>> EntriesOf(const std::string& folder) {
     Fail("read the folder", folder);
 }
 
-// Leaves the folder's removal for its parent's flush.
-void EmptyAndRemove(Disk& disk, const std::string& folder) {
+// Its names are gone from the disk before the folder is, so it cannot come back with them.
+void EmptyAndRemove(Disk& disk, const std::string& folder, FolderFlush flush) {
     for (const auto& [path, isFolder] : EntriesOf(folder)) {
         if (isFolder) {
-            EmptyAndRemove(disk, path);
-        } else if (!disk.Unlink(path) && errno != ENOENT) {
+            EmptyAndRemove(disk, path, FolderFlush::Later);
+        } else if (!disk.Unlink(path, FolderFlush::Later) && errno != ENOENT) {
             Fail("delete", path);
         }
     }
     FlushFolderOn(disk, folder);
-    if (!disk.RemoveFolder(folder)) Fail("delete the folder", folder);
+    if (!disk.RemoveFolder(folder, flush)) Fail("delete the folder", folder);
 }
 
 }  // namespace
-
-std::string FolderOfFile(const std::string& path) {
-    fs::path named = fs::path(path).lexically_normal();
-    if (!named.has_filename()) named = named.parent_path();
-    const std::string folder = named.parent_path();
-    return folder.empty() ? "." : folder;
-}
 
 void WriteFile(const std::string& path, ByteView bytes) {
     FileWriter file(path);
@@ -74,22 +67,21 @@ void WriteTextFile(const std::string& path, std::string_view text) {
     WriteFile(path, AsBytes(text));
 }
 
-void MoveIntoPlace(const std::string& temporary, const std::string& path) {
+void MoveIntoPlace(const std::string& temporary, const std::string& path, FolderFlush flush) {
     Disk& disk = TheDisk();
-    if (!disk.FlushFile(temporary) || !disk.Rename(temporary, path)) {
+    if (!disk.FlushFile(temporary) || !disk.Rename(temporary, path, flush)) {
         const int code = errno;
         DiscardFile(temporary);
         errno = code;
         Fail("write", path);
     }
-    FlushFolderOn(disk, FolderOfFile(path));
 }
 
 void MoveAllIntoPlace(const std::vector<std::pair<std::string, std::string>>& temporariesAndPlaces) {
     Disk& disk = TheDisk();
     std::set<std::string> folders;
     for (const auto& [temporary, place] : temporariesAndPlaces) {
-        if (disk.Rename(temporary, place)) {
+        if (disk.Rename(temporary, place, FolderFlush::Later)) {
             folders.insert(FolderOfFile(place));
         } else if (errno != ENOENT) {
             Fail("move into place", place);
@@ -99,9 +91,7 @@ void MoveAllIntoPlace(const std::vector<std::pair<std::string, std::string>>& te
 }
 
 void MoveFile(const std::string& from, const std::string& to) {
-    Disk& disk = TheDisk();
-    if (!disk.Rename(from, to)) Fail("move", from);
-    FlushFolderOn(disk, FolderOfFile(to));
+    if (!TheDisk().Rename(from, to, FolderFlush::Now)) Fail("move", from);
 }
 
 void FlushFolder(const std::string& folder) {
@@ -123,35 +113,29 @@ void CreateFolder(const std::string& path) {
     }
     Disk& disk = TheDisk();
     for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
-        if (!disk.MakeFolder(*folder) && !(errno == EEXIST && FolderExists(*folder))) {
-            Fail("make the folder", *folder);
-        }
+        if (disk.MakeFolder(*folder, FolderFlush::Now)) continue;
+        // Made at the same time by another thread, which may not have flushed it yet.
+        if (errno != EEXIST || !FolderExists(*folder)) Fail("make the folder", *folder);
         FlushFolderOn(disk, FolderOfFile(*folder));
     }
 }
 
 void RemoveFile(const std::string& path) {
-    Disk& disk = TheDisk();
-    if (disk.Unlink(path)) return FlushFolderOn(disk, FolderOfFile(path));
-    if (errno != ENOENT) Fail("delete", path);
+    if (!TheDisk().Unlink(path, FolderFlush::Now) && errno != ENOENT) Fail("delete", path);
 }
 
 void DiscardFile(const std::string& path) noexcept {
-    TheDisk().Unlink(path);
+    TheDisk().Unlink(path, FolderFlush::Later);
 }
 
 void RemoveEmptyFolder(const std::string& path) {
-    Disk& disk = TheDisk();
-    if (!disk.RemoveFolder(path)) Fail("delete the folder", path);
-    FlushFolderOn(disk, FolderOfFile(path));
+    if (!TheDisk().RemoveFolder(path, FolderFlush::Now)) Fail("delete the folder", path);
 }
 
 void RemoveTree(const std::string& path) {
     std::error_code unknown;
     if (!IsRealFolder(fs::symlink_status(path, unknown))) return RemoveFile(path);
-    Disk& disk = TheDisk();
-    EmptyAndRemove(disk, path);
-    FlushFolderOn(disk, FolderOfFile(path));
+    EmptyAndRemove(TheDisk(), path, FolderFlush::Now);
 }
 
 }  // namespace vantro

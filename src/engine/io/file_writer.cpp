@@ -4,16 +4,13 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/io/disk.h"
+#include "engine/io/file_changes.h"
 #include "engine/io/file_error.h"
 #include "engine/io/files.h"
 
 namespace vantro {
-FileWriter::FileWriter(std::string path, bool flushesFolder)
-    : disk_(TheDisk()),
-      path_(std::move(path)),
-      temporary_(path_ + std::string(temporarySuffix)),
-      flushesFolder_(flushesFolder) {
+FileWriter::FileWriter(std::string path, FolderFlush flush)
+    : disk_(TheDisk()), path_(std::move(path)), temporary_(path_ + std::string(temporarySuffix)), flush_(flush) {
     CreateFolder(FolderOfFile(path_));
     file_ = disk_.Create(temporary_);
     Require(file_ != nullptr);
@@ -30,14 +27,13 @@ void FileWriter::Write(ByteView piece) {
 }
 
 void FileWriter::Finish() {
-    Require(disk_.Flush(file_));
-    const bool moved = disk_.Close(std::exchange(file_, nullptr)) && disk_.Rename(temporary_, path_);
-    if (!moved) {
+    if (!disk_.Close(std::exchange(file_, nullptr))) {
         const int code = errno;
         DiscardFile(temporary_);
         errno = code;
+        Require(false);
     }
-    Require(moved && (!flushesFolder_ || disk_.FlushFolder(FolderOfFile(path_))));
+    MoveIntoPlace(temporary_, path_, flush_);
 }
 
 void FileWriter::Require(bool succeeded) const {

@@ -66,6 +66,13 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     return files;
 }
 
+std::string FolderOfFile(const std::string& path) {
+    fs::path named = fs::path(path).lexically_normal();
+    if (!named.has_filename()) named = named.parent_path();
+    const std::string folder = named.parent_path();
+    return folder.empty() ? "." : folder;
+}
+
 bool StaysInsideFolder(std::string_view relativePath) {
     if (relativePath.empty() || relativePath.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
         return false;

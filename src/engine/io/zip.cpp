@@ -152,7 +152,7 @@ void ExtractZip(const std::string& zipPath, const std::string& folder,
             continue;
         }
         const std::string path = pathFor ? pathFor(name) : folder + "/" + name;
-        FileWriter file(path, false);
+        FileWriter file(path, FolderFlush::Later);
         zip.ReadInPieces(name, [&](ByteView piece) { file.Write(piece); });
         file.Finish();
         written.insert(FolderOfFile(path));

@@ -11,6 +11,7 @@
 #include "engine/base/engine.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/zip.h"
@@ -40,9 +41,6 @@ void RemoveAllButThePlayers(const fs::path& path) {
     if (fs::is_empty(path)) RemoveEmptyFolder(path);
 }
 
-// Each file is written to its path and this first: a write cut short leaves that.
-constexpr char partEnding[] = ".part";
-
 // "a//b" and "a/./b" are "a/b".
 std::string Plain(const std::string& relativePath) {
     return fs::path(relativePath).lexically_normal().generic_string();
@@ -71,7 +69,7 @@ void NoteWhatIsMadeFor(const std::string& name, std::set<std::string>& temporari
     if (!name.ends_with('/')) {
         try {
             const std::string temporary = TemporaryOf(PlaceOf(name));
-            temporaries.insert({temporary, temporary + partEnding});
+            temporaries.insert({temporary, temporary + std::string(temporarySuffix)});
         } catch (const Error&) {  // No install writes there.
             return;
         }

@@ -64,6 +64,7 @@ Task SubAppInstall::CheckAgainstList(std::vector<ListedFile> listed) {
     for (const ListedFile& file : listed) PlaceOf(file.path);  // Refuses a hostile list.
     RequireOwnFiles(job_.app, listed);
     std::vector<std::string> paths;
+    paths.reserve(listed.size());
     for (const ListedFile& file : listed) paths.push_back(file.path);
     std::vector<std::string> extracted = staged_->Paths();
     std::ranges::sort(paths);

@@ -1,7 +1,9 @@
 #include "engine/ui/text/color_glyph.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 namespace vantro {
