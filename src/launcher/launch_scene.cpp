@@ -33,6 +33,14 @@ constexpr double highestDesignedAspect = 1.4;
 constexpr float shrunkScale = 0.75f;
 constexpr float shrunkLogoHeight = 750;
 
+// Held sideways, the logo stands in the left half of the screen and what the launch tells in the right half: the bar
+// with its label, or the failure with the button to try again, each about the middle of the height. Canvas units.
+constexpr float sidewaysColumn = 480;  // From the middle of the screen to the middle of a half.
+constexpr float sidewaysBarHeight = 42;
+constexpr float sidewaysFailureHeight = 82;
+constexpr float sidewaysButtonHeight = -100;
+constexpr float frameBelowBar = 100;  // In units of the group, as the scene has it.
+
 // In place of the scene's message, for a failure that the player can mend, in English and in Chinese.
 std::pair<const char*, const char*> WordsFor(WriteProblem problem) {
     switch (problem) {
@@ -56,6 +64,21 @@ GameObject& Widget(const std::string& path) {
 
 std::string InLanguage(const std::string& path, bool chinese) {
     return chinese ? path + "CN" : path;
+}
+
+void ArrangeSideways() {
+    const auto place = [](const std::string& path, Vector2 onCanvas, float scale) {
+        Widget(path).RequireComponent<RectTransform>().SetAnchoredPosition(onCanvas / scale);
+    };
+    place("Group", {0, 0}, 1);
+    for (const bool chinese : {false, true}) {
+        place(InLanguage("Group/logo", chinese), {-sidewaysColumn, 0}, shrunkScale);
+        place(InLanguage("Group/Frame", chinese), {sidewaysColumn, sidewaysBarHeight - frameBelowBar * shrunkScale},
+              shrunkScale);
+        place(InLanguage("Group/Failure", chinese), {sidewaysColumn, sidewaysFailureHeight}, shrunkScale);
+    }
+    place("Group/Bar", {sidewaysColumn, sidewaysBarHeight}, shrunkScale);
+    place("StartButton", {sidewaysColumn, sidewaysButtonHeight}, 1);
 }
 
 // At once: a script that wakes later in this frame must find no host, so that it builds a fresh one.
@@ -123,11 +146,9 @@ void LaunchScene::Arrange() {
     if (aspect > lowestDesignedAspect && aspect < highestDesignedAspect) return;
     Widget("Group").GetTransform().SetLocalScale(Vector3(shrunkScale));
     Transform& button = Widget("StartButton").GetTransform();
-    // Held sideways, the canvas keeps the height that it has upright, and so the button would shrink below a thumb's
-    // size: it keeps the pixels that it has upright instead.
-    const float sideways = std::max(1.0f, static_cast<float>(screen.width) / static_cast<float>(screen.height));
-    button.SetLocalScale(button.LocalScale() * shrunkScale * sideways);
+    button.SetLocalScale(button.LocalScale() * shrunkScale);
     SetAnchoredPosY(Widget(InLanguage("Group/logo", isCN)).RequireComponent<RectTransform>(), shrunkLogoHeight);
+    if (screen.width > screen.height) ArrangeSideways();
 }
 
 Tween LaunchScene::MoveBar(float fill, float seconds) {

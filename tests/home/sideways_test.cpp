@@ -4,6 +4,7 @@
 #include "core/util/text_codes.h"
 #include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
+#include "support/failing_disk.h"
 #include "support/home_test.h"
 #include "support/paths.h"
 #include "support/scene_queries.h"
@@ -29,10 +30,35 @@ public:
     using HomeTest::Press;
     using HomeTest::Step;
     using HomeTest::StepSeconds;
+    using HomeTest::StirUntil;
     // As if the stirring had found the guess right.
     void Guessed() {
         Slime().GetGameObject().RequireComponent<GuessingGame>().OnGuessDiscovered(0.5f, 0.5f);
         StepSeconds(3);
+    }
+    // The steps of making a slime, each after the one before.
+    void PourBase() {
+        Press("MakeButton");
+        Press("butter");
+    }
+    void SetBase() {
+        PourBase();
+        StirUntil("Choices");
+    }
+    void StirColourIn() {
+        SetBase();
+        Press("Red");
+        StirUntil("deco_stars");
+    }
+    // Stirs for that many frames, and lets the finger rest until the hint to stir shows.
+    void Rest(int stirred) {
+        Stir(stirred);
+        StepSeconds(2);
+    }
+    // The message that the disk would not take the package, and the button to try again.
+    void FailToUnpack() {
+        const FailingDisk disk(options.dataFolder + "/files/lua", EIO);
+        StepUntil([&] { return IsShown("StartButton"); });
     }
     void OpenGift() {
         const Bytes file = ReadFile(SourcePath("tests/data/slime-files/painted.slm"));
@@ -86,8 +112,35 @@ void Nothing(SidewaysTest& test) {
 INSTANTIATE_TEST_SUITE_P(
     EveryScreen, SidewaysTest,
     testing::Values(State{"launch", "launch", "GameCanvas", [](SidewaysTest& test) { test.Step(10); }},
+                    State{"launch_failed", "launch", "GameCanvas", [](SidewaysTest& test) { test.FailToUnpack(); }},
                     State{"home", "home", "Canvas", Nothing},
                     State{"make", "home", "Canvas", [](SidewaysTest& test) { test.Press("MakeButton"); }},
+                    // Each step of making a slime, its hint to stir shown, as when the player's finger rests.
+                    State{"make_base", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.PourBase();
+                              test.Rest(30);
+                          }},
+                    State{"make_colour", "home", "Canvas", [](SidewaysTest& test) { test.SetBase(); }},
+                    State{"make_colour_stir", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.SetBase();
+                              test.Press("Red");
+                              test.Rest(60);
+                          }},
+                    State{"make_decorations", "home", "Canvas", [](SidewaysTest& test) { test.StirColourIn(); }},
+                    State{"make_decorations_stir", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.StirColourIn();
+                              test.Press("deco_stars");
+                              test.Rest(20);
+                          }},
+                    State{"make_naming", "home", "Canvas",
+                          [](SidewaysTest& test) {
+                              test.StirColourIn();
+                              test.Press("deco_stars");
+                              test.StirUntil("Naming");
+                          }},
                     State{"colour", "home", "Canvas", [](SidewaysTest& test) { test.Press("ColorizeButton"); }},
                     State{"colour_done", "home", "Canvas",
                           [](SidewaysTest& test) {

@@ -66,18 +66,26 @@ struct SeenPart {
     Rect area;  // The part that lies on the screen.
     float size = 0;
     bool isShade = false;  // A shadow or a faint backdrop, which may fall on anything.
+    bool isWhole = true;   // No edge of the screen cuts it.
 };
 
 // By path; a second part of the same path gets a "#2".
 using SeenParts = std::map<std::string, SeenPart>;
 
+// A part wholly beyond the screen's edges is kept, without an area, so that it counts as cut off.
 inline void AddSeenPart(SeenParts& parts, std::string name, Rect area, float size, bool isShade = false) {
+    constexpr float rounding = 1;  // Pixels.
     const Rect screen{0, 0, static_cast<float>(Service<Screen>().width), static_cast<float>(Service<Screen>().height)};
-    const Vector2 low = glm::max(area.Min(), screen.Min()), high = glm::min(area.Max(), screen.Max());
-    if (high.x - low.x < 1 || high.y - low.y < 1) return;
+    if (area.width < rounding || area.height < rounding) return;
+    Vector2 low = glm::max(area.Min(), screen.Min()), high = glm::min(area.Max(), screen.Max());
+    // A backdrop, which fills the screen, may run past its edges.
+    const bool isWhole = (low == screen.Min() && high == screen.Max()) ||
+                         (glm::all(glm::lessThanEqual(low - area.Min(), Vector2(rounding))) &&
+                          glm::all(glm::lessThanEqual(area.Max() - high, Vector2(rounding))));
+    if (high.x - low.x < rounding || high.y - low.y < rounding) low = high = screen.Min();
     const std::string path = name;
     for (int copy = 2; parts.contains(name); ++copy) name = path + "#" + std::to_string(copy);
-    parts[name] = {Rect::FromCorners(low, high), size, isShade};
+    parts[name] = {Rect::FromCorners(low, high), size, isShade, isWhole};
 }
 
 // Where a text's words lie in the world: its rectangle, less the room that its alignment leaves free.
@@ -133,8 +141,9 @@ inline SeenParts WhatThePlayerSees(std::string_view canvasName = "Canvas") {
     return parts;
 }
 
-// Held sideways, a phone shows each part at four fifths of its size upright at least, and lays apart what lies apart
-// upright. Parts that only one of the two shows are not compared.
+// Held sideways, a phone shows each part at four fifths of its size upright at least, lays apart what lies apart
+// upright, and lets no edge of the screen cut what it shows whole upright. Parts that only one of the two shows are
+// not compared.
 inline void ExpectSidewaysLikeUpright(const SeenParts& upright, const SeenParts& sideways) {
     constexpr float keptShare = 0.8f * 0.999f;
     constexpr float touching = 2;  // Pixels of overlap that rounding gives to parts that only meet.
@@ -147,6 +156,7 @@ inline void ExpectSidewaysLikeUpright(const SeenParts& upright, const SeenParts&
         if (before == upright.end()) continue;
         EXPECT_GE(part->second.size, keptShare * before->second.size) << part->first << " is smaller sideways";
         if (part->second.isShade) continue;
+        EXPECT_TRUE(part->second.isWhole || !before->second.isWhole) << part->first << " is cut off sideways";
         for (auto other = std::next(part); other != sideways.end(); ++other) {
             if (other->second.isShade || other->first.starts_with(part->first + "/")) continue;  // Or within it.
             const auto otherBefore = upright.find(other->first);

@@ -77,21 +77,25 @@ TEST_F(WidgetsExampleTest, ADraggedTreatFeedsTheBlobAndReturnsUnderItsParent) {
     EXPECT_EQ(ComponentOn<PageView>("Pager").CurrentPage(), 2);
 }
 
+// Held sideways too, where the page stands in two columns and the star elsewhere.
 TEST_F(WidgetsExampleTest, TapsPassThroughTheHolesAndNowhereElse) {
-    OpenAt(3);
-    EXPECT_FALSE(Bounces("Gifts/Gold", "Gold/Tile"));
-    EXPECT_TRUE(Bounces("Gifts/Pink", "Pink/Tile"));
-    EXPECT_TRUE(Bounces("Gifts/Gold", "Gold/Tile"));
+    for (const Screen& screen : {Screen{270, 480}, Screen{960, 540}}) {
+        SCOPED_TRACE(screen.width);
+        OpenAt(3, screen);
+        EXPECT_FALSE(Bounces("Gifts/Gold", "Gold/Tile"));
+        EXPECT_TRUE(Bounces("Gifts/Pink", "Pink/Tile"));
+        EXPECT_TRUE(Bounces("Gifts/Gold", "Gold/Tile"));
 
-    const auto& story = ComponentOn<LinkImageText>("Story");
-    const size_t inLink = ReadLinkMarkup(story.GetText()).shown.find("on the star");
-    Tap(Vector2(story.GetTransform().TransformPoint({story.CaretRect(inLink).Center(), 0})));
-    const Bitmap picture = Screenshot("widgets_spotlight");
-    EXPECT_THAT(At(picture, Locate("Prize")), IsColor(ComponentOn<Graphic>("Prize").GetColor()));
-    EXPECT_LT(At(picture, OnScreen("Hole").Min() + 2.0f).g, 100) << "the hole is round";
-    EXPECT_FALSE(Bounces("Gifts/Mint", "Mint/Tile"));
-    EXPECT_TRUE(Bounces("Prize", "Prize"));
-    EXPECT_FALSE(IsShown("Spotlight"));
+        const auto& story = ComponentOn<LinkImageText>("Story");
+        const size_t inLink = ReadLinkMarkup(story.GetText()).shown.find("on the star");
+        Tap(Vector2(story.GetTransform().TransformPoint({story.CaretRect(inLink).Center(), 0})));
+        const Bitmap picture = Screenshot(fmt::format("widgets_spotlight_{}x{}", screen.width, screen.height));
+        EXPECT_THAT(At(picture, Locate("Prize")), IsColor(ComponentOn<Graphic>("Prize").GetColor()));
+        EXPECT_LT(At(picture, OnScreen("Hole").Min() + 2.0f).g, 100) << "the hole is round";
+        EXPECT_FALSE(Bounces("Gifts/Mint", "Mint/Tile"));
+        EXPECT_TRUE(Bounces("Prize", "Prize"));
+        EXPECT_FALSE(IsShown("Spotlight"));
+    }
 }
 
 TEST_F(WidgetsExampleTest, TheOtherPagesAnswerToFingers) {

@@ -18,7 +18,6 @@ TEST_P(ExampleOnEveryScreen, TakesAThumbOnEveryControl) {
 
 // Held sideways, a phone shows what it shows upright nearly as large, and no more crowded.
 TEST_P(ExampleOnEveryScreen, HeldSidewaysKeepsItsPartsAsLargeAndApartAsUpright) {
-    if (GetParam() == "widgets") GTEST_SKIP() << "Its pages are columns that a screen held sideways cannot hold yet";
     options.screen = {540, 960};
     Open(GetParam());
     Step(30);

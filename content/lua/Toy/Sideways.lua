@@ -3,13 +3,12 @@
 -- Positions, sizes and `offsets` (the lower left and upper right ones of a part that stretches) are in the units of a
 -- canvas turned with the screen, 1920 x 1080. `unfitted` names a fitter whose
 -- scaling, meant for a screen held upright, the part does without.
-local ScreenUtil = Native2dScreenUtil
-local Vector3 = VantroEngine.Vector3
+local Screen, Vector3 = VantroEngine.Screen, VantroEngine.Vector3
 
 local Sideways = {}
 
 function Sideways.IsHeld()
-    return ScreenUtil.GetScreenWidth() > ScreenUtil.GetScreenHeight()
+    return Screen.width > Screen.height
 end
 
 local function place(rect, placement)

@@ -21,6 +21,8 @@ end
 
 function Holes:OnCSCall(link)
     if link == "spotlight" then
+        -- Over the star, wherever the page has put it.
+        self.spotlight.transform.position = self:Find("Prize").transform.position
         self.spotlight:SetActive(true)
     else
         VantroEngine.GameObject.Find("Pager"):GetComponent("PageView"):ShowPage(0)
