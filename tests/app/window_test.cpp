@@ -93,12 +93,13 @@ TEST_F(WindowTest, TheMouseDragsTheSlimeAndLeftShiftShakesIt) {
     ASSERT_TRUE(Eventually([&] { return slime.body.currentPhysicsSpeed < 0.21f; }));
     Do({"keydown", "Shift_L"});
     EXPECT_TRUE(Eventually([&] { return slime.body.currentPhysicsSpeed > 0.3f; }));
-    Do({"keyup", "Shift_L", "key", "a", "BackSpace", "Delete", "Left", "Right", "Home", "End", "Return"});
+    Do({"keyup", "Shift_L", "key", "a", "BackSpace", "Delete", "Left", "Right", "Home", "End", "shift+Left", "Return"});
     std::string typed;
     const auto take = [&] {
         for (const Keystroke& keystroke : input.Typing())
-            typed += keystroke.key ? fmt::format("<{}>", static_cast<int>(*keystroke.key)) : keystroke.text;
-        return typed == "a<0><1><2><3><4><5><6>";
+            typed += keystroke.key ? fmt::format("<{}{}>", keystroke.shift ? "^" : "", static_cast<int>(*keystroke.key))
+                                   : keystroke.text;
+        return typed == "a<0><1><2><3><4><5><^2><6>";
     };
     EXPECT_TRUE(Eventually(take)) << typed;
 

@@ -1,3 +1,5 @@
+#include "engine/base/encoding.h"
+#include "engine/base/graphemes.h"
 #include "engine/graphics/sprite_tweens.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -106,12 +108,22 @@ protected:
         field.textComponent->GetRectTransform().SetSizeDelta({300, 60});
         field.placeholder = &Spawn<Text>("Placeholder", &field.GetTransform());
         field.caret = Panel("Caret", {0, 0, 2, 40}, &field.textComponent->GetGameObject()).GetComponent<Graphic>();
+        field.highlight = Panel("Highlight", {}, &field.GetGameObject()).GetComponent<Graphic>();
         field.onEndEdit.Add([this](const std::string& text) { finished.push_back(text); });
     }
 
     void Type(std::string_view keys) {
         input.ReportText(keys);
         Step();
+    }
+    void Press(std::initializer_list<EditKey> keys, bool shift = false) {
+        for (const EditKey key : keys) input.ReportEditKey(key, shift);
+        Step();
+    }
+    // Where the caret before that character stands on the screen.
+    float ScreenX(size_t characterIndex) const {
+        const Text& text = *field.textComponent;
+        return text.GetTransform().TransformPoint({text.CaretRect(characterIndex).Center(), 0}).x;
     }
 
     std::vector<std::string> finished;
@@ -163,6 +175,61 @@ TEST_F(TextFieldTest, EditsAndCountsWholeCharacters) {
     EXPECT_EQ(field.GetText(), "\U0001F468\u200D\U0001F469\u200D\U0001F467 1\uFE0F\u20E3\u0627");
     // Before the list of finished texts goes.
     field.EndEdit();
+}
+
+// Selected by Shift with the arrows or by a drag, a whole first character is replaced or removed, and the highlight
+// covers it. Arabic begins on the right.
+TEST_F(TextFieldTest, SelectsWholeCharacters) {
+    const struct {
+        std::string text;
+        size_t first;  // Code points of its first character.
+        bool fromTheRight;
+    } cases[] = {
+        {"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", 2, false},
+        {"\U0001F44D\U0001F3FD\U0001F44B\U0001F3FF", 2, false},
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F600", 5, false},
+        {"z\u0337\u0301a\u0335l", 3, false},
+        {"\u1109\u1173\u11AF\u1105\u1161", 3, false},
+        {"\u0633\u0644\u0627\u0645", 1, true},
+    };
+    for (const auto& [text, first, fromTheRight] : cases) {
+        SCOPED_TRACE(text);
+        const std::string rest = text.substr(EncodeUtf8(DecodeUtf8(text).substr(0, first)).size());
+        const EditKey onward = fromTheRight ? EditKey::Left : EditKey::Right;
+        const EditKey back = fromTheRight ? EditKey::Right : EditKey::Left;
+        field.characterLimit = static_cast<int>(CharacterBounds(DecodeUtf8(text)).size());  // One more than it has.
+        Tap({250, 30});
+        field.SetText(text);
+
+        Press({EditKey::Home});
+        Press({onward}, true);
+        ASSERT_TRUE(field.highlight->IsEnabled());
+        EXPECT_NEAR(field.highlight->GetRectTransform().GetRect().width, std::abs(ScreenX(first) - ScreenX(0)), 0.5f);
+        EXPECT_NEAR(field.highlight->GetTransform().Position().x, (ScreenX(first) + ScreenX(0)) / 2, 0.5f);
+        // A plain arrow goes to the selection's side; what is typed then replaces nothing.
+        Press({back});
+        EXPECT_FALSE(field.highlight->IsEnabled());
+        Type("!");
+        EXPECT_EQ(field.GetText(), "!" + text);
+        // At the limit, what is typed still replaces a selection.
+        Press({onward}, true);
+        Type("?");
+        EXPECT_EQ(field.GetText(), "!?" + rest);
+        Press({EditKey::End}, true);
+        Press({EditKey::Delete});
+        EXPECT_EQ(field.GetText(), "!?");
+
+        field.SetText(text);
+        field.EndEdit();
+        EXPECT_FALSE(field.highlight->IsEnabled());
+        // From just within the field's edge.
+        Drag({Lerp(ScreenX(0), ScreenX(first), 0.1f), 30}, {ScreenX(first), 30});
+        Up({ScreenX(first), 30});
+        EXPECT_TRUE(field.highlight->IsEnabled());
+        Press({EditKey::Backspace});
+        EXPECT_EQ(field.GetText(), rest);
+        field.EndEdit();
+    }
 }
 
 TEST_F(TextFieldTest, KeepsTheBlinkingCaretInView) {

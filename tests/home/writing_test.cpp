@@ -70,6 +70,13 @@ TEST_F(WritingTest, TheShelfTheFieldAndTheDialogShowEveryWriting) {
     TypeText("Slime سلايم 2");
     ExpectWhole("Naming/LabelField/Window/Text");
     Screenshot("writing_field");
+    // Shift and the arrows select, and the selection shows behind its letters.
+    Service<Input>().ReportEditKey(EditKey::Home);
+    for (int letter = 0; letter < 5; ++letter) Service<Input>().ReportEditKey(EditKey::Right, true);
+    Step();
+    EXPECT_TRUE(Service<Scene>().Require("Naming/LabelField/Window/Highlight").RequireComponent<Graphic>().IsEnabled());
+    Screenshot("writing_field_selected");
+    Service<Input>().ReportEditKey(EditKey::End);
     Press("SaveSlimeButton");
     const std::string made = Slime().SlimeName();
     ExpectWhole(made + "/Text");

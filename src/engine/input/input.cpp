@@ -59,8 +59,8 @@ void Input::ReportText(std::string_view text) {
     }
 }
 
-void Input::ReportEditKey(EditKey key) {
-    reports_.emplace_back([this, key] { typed_.push_back({.key = key}); });
+void Input::ReportEditKey(EditKey key, bool shift) {
+    reports_.emplace_back([this, key, shift] { typed_.push_back({.key = key, .shift = shift}); });
 }
 
 void Input::ReportFocus(bool hasFocus) {

@@ -24,6 +24,7 @@ enum class EditKey { Backspace, Delete, Left, Right, Home, End, Return };
 struct Keystroke {
     std::string text;  // UTF-8.
     std::optional<EditKey> key;
+    bool shift = false;  // Held with the key: an arrow, Home or End then takes the selection along.
 };
 
 // For code that follows one finger only: the one that came down while there was no other.
@@ -69,7 +70,7 @@ public:
     void ReportKey(Key key, bool down);
     // As the platform's text input gives it. A "\b" or "\n" in it, as some keyboards send, is Backspace or Return.
     void ReportText(std::string_view text);
-    void ReportEditKey(EditKey key);
+    void ReportEditKey(EditKey key, bool shift = false);
     // These two reach the scene's components when they change.
     void ReportFocus(bool hasFocus);
     void ReportPause(bool paused);

@@ -109,7 +109,9 @@ void DeviceEvents::HandleKey(const SDL_Event& event) {
         {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},       {SDLK_END, EditKey::End},
         {SDLK_RETURN, EditKey::Return},       {SDLK_KP_ENTER, EditKey::Return},
     };
-    if (const auto found = editKeys.find(key); found != editKeys.end()) input_.ReportEditKey(found->second);
+    if (const auto found = editKeys.find(key); found != editKeys.end()) {
+        input_.ReportEditKey(found->second, (event.key.keysym.mod & KMOD_SHIFT) != 0);
+    }
 }
 
 void DeviceEvents::HandleWindow(const SDL_Event& event) {

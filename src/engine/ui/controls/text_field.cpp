@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/base/clock.h"
@@ -29,6 +30,7 @@ void TextField::Describe(Description<TextField>& type) {
     type.Field("textComponent", &TextField::textComponent);
     type.Field("placeholder", &TextField::placeholder);
     type.Field("caret", &TextField::caret);
+    type.Field("highlight", &TextField::highlight);
     type.Field("characterLimit", &TextField::characterLimit);
     type.Property("text", &TextField::GetText, &TextField::SetText).Stored();
     type.Property("isFocused", &TextField::IsFocused);
@@ -44,7 +46,7 @@ std::string TextField::GetText() const {
 
 void TextField::SetText(const std::string& text) {
     const std::u32string before = std::exchange(characters_, {});
-    caretIndex_ = 0;
+    caretIndex_ = anchorIndex_ = 0;
     Insert(DecodeUtf8(text));
     Announce(before);
 }
@@ -57,25 +59,41 @@ void TextField::Focus() {
     if (IsFocused() || !IsInteractable()) return;
     if (FocusedField()) FocusedField()->EndEdit();
     FocusedField() = this;
-    caretIndex_ = characters_.size();
+    caretIndex_ = anchorIndex_ = characters_.size();
     ShowText();
 }
 
 void TextField::EndEdit() {
     if (!IsFocused()) return;
     FocusedField() = nullptr;
+    anchorIndex_ = caretIndex_;
     ShowText();
     onEndEdit.Raise(GetText());
 }
 
 void TextField::OnPointerClick(PointerEventData& event) {
-    if (!Accepts(event) || !textComponent) return;
+    // After a drag, what it selected stays.
+    if (event.dragging || !Accepts(event) || !textComponent) return;
     // Before the focus slides the text.
-    const auto point =
-        ScreenPointToLocalPoint(textComponent->GetRectTransform(), event.position, event.pressEventCamera);
-    const size_t gap = point ? GapNearestTo(point->x) : characters_.size();
+    const size_t gap = GapAt(event.position, event);
     Focus();
-    caretIndex_ = std::min(gap, characters_.size());
+    caretIndex_ = anchorIndex_ = gap;
+    ShowText();
+}
+
+void TextField::OnBeginDrag(PointerEventData& event) {
+    if (!Accepts(event) || !textComponent) return;
+    const size_t from = GapAt(event.pressPosition, event);
+    const size_t to = GapAt(event.position, event);
+    Focus();
+    anchorIndex_ = from;
+    caretIndex_ = to;
+    ShowText();
+}
+
+void TextField::OnDrag(PointerEventData& event) {
+    if (!IsFocused() || !Accepts(event) || !textComponent) return;
+    caretIndex_ = GapAt(event.position, event);
     ShowText();
 }
 
@@ -113,7 +131,7 @@ void TextField::TakeTyping() {
         entered = keystroke.key == EditKey::Return;
         if (entered) break;
         if (keystroke.key) {
-            Edit(*keystroke.key);
+            Edit(keystroke);
         } else {
             Insert(DecodeUtf8(keystroke.text));
         }
@@ -122,21 +140,25 @@ void TextField::TakeTyping() {
     if (entered) EndEdit();
 }
 
-void TextField::Edit(EditKey key) {
-    switch (key) {
+void TextField::Edit(const Keystroke& keystroke) {
+    switch (*keystroke.key) {
         case EditKey::Backspace:
-            characters_.erase(BoundBefore(), caretIndex_ - BoundBefore());
-            caretIndex_ = BoundBefore();
-            break;
+            if (!HasSelection()) anchorIndex_ = BoundBefore();
+            RemoveSelection();
+            return;
         case EditKey::Delete:
-            characters_.erase(caretIndex_, BoundAfter() - caretIndex_);
-            break;
+            if (!HasSelection()) anchorIndex_ = BoundAfter();
+            RemoveSelection();
+            return;
         case EditKey::Left:
-        case EditKey::Right:
+        case EditKey::Right: {
+            const bool left = keystroke.key == EditKey::Left;
             // Where the characters stand now, after what this frame typed.
             ShowText();
-            caretIndex_ = BoundToThe(key == EditKey::Left);
+            caretIndex_ = HasSelection() && !keystroke.shift ? ToThe(left, anchorIndex_, caretIndex_)
+                                                             : ToThe(left, BoundBefore(), BoundAfter());
             break;
+        }
         case EditKey::Home:
             caretIndex_ = 0;
             break;
@@ -146,6 +168,7 @@ void TextField::Edit(EditKey key) {
         case EditKey::Return:
             break;
     }
+    if (!keystroke.shift) anchorIndex_ = caretIndex_;
 }
 
 void TextField::Insert(std::u32string_view typed) {
@@ -153,6 +176,8 @@ void TextField::Insert(std::u32string_view typed) {
     for (const char32_t character : typed) {
         if (character >= U' ' && character != U'\x7F') text += character;
     }
+    if (text.empty()) return;
+    RemoveSelection();
     // What is typed may join the character before it, as a skin tone joins its emoji, and so take no room.
     for (; !text.empty(); text.pop_back()) {
         std::u32string longer = characters_;
@@ -162,9 +187,16 @@ void TextField::Insert(std::u32string_view typed) {
             caretIndex_ += text.size();
             // A mark typed before the first character makes one with it.
             if (!std::ranges::binary_search(CharacterBounds(characters_), caretIndex_)) caretIndex_ = BoundAfter();
+            anchorIndex_ = caretIndex_;
             return;
         }
     }
+}
+
+void TextField::RemoveSelection() {
+    const auto [from, to] = std::minmax(anchorIndex_, caretIndex_);
+    characters_.erase(from, to - from);
+    caretIndex_ = anchorIndex_ = from;
 }
 
 size_t TextField::BoundBefore() const {
@@ -178,20 +210,22 @@ size_t TextField::BoundAfter() const {
     return after == bounds.end() ? characters_.size() : *after;
 }
 
-// Of the bounds next to the caret, the one that the screen shows on that side: in Arabic or Hebrew, the next.
-size_t TextField::BoundToThe(bool left) const {
-    const size_t before = BoundBefore();
-    const size_t after = BoundAfter();
-    if (!textComponent) return left ? before : after;
-    const bool beforeIsLeft = textComponent->CaretRect(before).x <= textComponent->CaretRect(after).x;
-    return left == beforeIsLeft ? before : after;
+// Of two bounds, the one that the screen shows on that side; the earlier comes first in the text. In Arabic or Hebrew
+// the later is on the left.
+size_t TextField::ToThe(bool left, size_t one, size_t other) const {
+    const auto [earlier, later] = std::minmax(one, other);
+    if (!textComponent) return left ? earlier : later;
+    const bool earlierIsLeft = textComponent->CaretRect(earlier).x <= textComponent->CaretRect(later).x;
+    return left == earlierIsLeft ? earlier : later;
 }
 
-// The bound between characters whose caret lies nearest to `x`.
-size_t TextField::GapNearestTo(float x) const {
+// The bound between characters whose caret lies nearest to the point, across the line.
+size_t TextField::GapAt(Vector2 screenPoint, const PointerEventData& event) const {
+    const auto point = ScreenPointToLocalPoint(textComponent->GetRectTransform(), screenPoint, event.pressEventCamera);
+    if (!point) return characters_.size();
     const std::vector<size_t> bounds = CharacterBounds(characters_);
-    return *std::ranges::min_element(bounds, {},
-                                     [&](size_t bound) { return std::abs(textComponent->CaretRect(bound).x - x); });
+    return *std::ranges::min_element(
+        bounds, {}, [&](size_t bound) { return std::abs(textComponent->CaretRect(bound).x - point->x); });
 }
 
 void TextField::Announce(const std::u32string& before) {
@@ -218,6 +252,29 @@ void TextField::ShowText() {
         hidden = std::max(place.x + mark.GetRect().width - line.GetRect().Max().x, 0.0f);
     }
     line.SetAnchoredPosition({-hidden, line.AnchoredPosition().y});
+    ShowHighlight();
+}
+
+// From the leftmost caret within the selection to the rightmost.
+void TextField::ShowHighlight() {
+    if (!highlight) return;
+    const bool shown = IsFocused() && HasSelection() && textComponent;
+    highlight->SetEnabled(shown);
+    if (!shown) return;
+    const auto [from, to] = std::minmax(anchorIndex_, caretIndex_);
+    float left = std::numeric_limits<float>::infinity();
+    float right = -left;
+    Rect place;
+    for (const size_t bound : CharacterBounds(characters_)) {
+        if (bound < from || bound > to) continue;
+        place = textComponent->CaretRect(bound);
+        left = std::min(left, place.x);
+        right = std::max(right, place.x);
+    }
+    RectTransform& mark = highlight->GetRectTransform();
+    const Vector3 middle = textComponent->GetTransform().TransformPoint({(left + right) / 2, place.Center().y, 0});
+    mark.SetSizeDelta({right - left, place.height});
+    mark.SetLocalPosition(mark.Parent()->InverseTransformPoint(middle));
 }
 
 void TextField::BlinkCaret() {

@@ -1,9 +1,11 @@
-// One line of text that the player types. A click begins the editing and places the caret; Enter, or a press anywhere
-// else, ends it. The caret, the keys that edit and the limit go by whole characters as a reader sees them: an emoji
-// with its skin tone, a flag, a letter with its marks.
+// One line of text that the player types. A click begins the editing and places the caret; a drag across the text
+// selects from where it went down to where it is; Enter, or a press anywhere else, ends it. The caret, the selection,
+// the keys that edit and the limit go by whole characters as a reader sees them: an emoji with its skin tone, a flag,
+// a letter with its marks. Shift with an arrow, Home or End takes the selection along; with a selection, Backspace or
+// Delete removes it, typing replaces it and a plain arrow goes to its side.
 //
 // The text component fills a parent that masks it, and slides within that to keep the caret in view. The caret is a
-// child of the text component.
+// child of the text component; the highlight, drawn behind the selected characters, is a sibling before it.
 #pragma once
 
 #include <string>
@@ -14,13 +16,14 @@
 
 namespace vantro {
 
-class TextField : public Selectable, public PointerClickHandler {
+class TextField : public Selectable, public PointerClickHandler, public BeginDragHandler, public DragHandler {
 public:
     static void Describe(Description<TextField>& type);
 
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;  // Shown while the text is empty.
     Ref<Graphic> caret;
+    Ref<Graphic> highlight;
     int characterLimit = 0;  // Of whole characters; 0 for none.
 
     Event<const std::string&> onValueChanged;  // Also when code sets the text.
@@ -36,6 +39,8 @@ public:
     void EndEdit();
 
     void OnPointerClick(PointerEventData& event) override;
+    void OnBeginDrag(PointerEventData& event) override;
+    void OnDrag(PointerEventData& event) override;
 
 protected:
     void OnEnable() override;
@@ -45,20 +50,25 @@ protected:
 private:
     bool WasPressedElsewhere() const;
     void TakeTyping();
-    void Edit(EditKey key);
-    // As much of `typed` as the limit lets in, without its controls.
+    void Edit(const Keystroke& keystroke);
+    // In place of the selection, as much of `typed` as the limit lets in, without its controls.
     void Insert(std::u32string_view typed);
+    bool HasSelection() const { return anchorIndex_ != caretIndex_; }
+    void RemoveSelection();
     // The bounds of the characters next to the caret.
     size_t BoundBefore() const;
     size_t BoundAfter() const;
-    size_t BoundToThe(bool left) const;
-    size_t GapNearestTo(float x) const;
+    size_t ToThe(bool left, size_t one, size_t other) const;
+    size_t GapAt(Vector2 screenPoint, const PointerEventData& event) const;
     void Announce(const std::u32string& before);
     void ShowText();
+    void ShowHighlight();
     void BlinkCaret();
 
     std::u32string characters_;
-    size_t caretIndex_ = 0;  // How many code points lie before the caret: always between two characters.
+    // How many code points lie before the caret, and before the selection's other end: always between two characters.
+    size_t caretIndex_ = 0;
+    size_t anchorIndex_ = 0;
     double blinkStart_ = 0;
 };
 
