@@ -46,17 +46,9 @@ void MeasureCanvas(benchmark::State& state, bool everythingChanges) {
     }
 }
 
-void StillCanvas(benchmark::State& state) {
-    MeasureCanvas(state, false);
-}
-
-void RebuiltCanvas(benchmark::State& state) {
-    MeasureCanvas(state, true);
-}
-
-BENCHMARK(StillCanvas);
-BENCHMARK(RebuiltCanvas);
-const Comparison still("StillCanvas", "RebuiltCanvas", 0.2);
+BENCHMARK_CAPTURE(MeasureCanvas, Still, false);
+BENCHMARK_CAPTURE(MeasureCanvas, Rebuilt, true);
+const Comparison still("MeasureCanvas/Still", "MeasureCanvas/Rebuilt", 0.2);
 
 }  // namespace
 }  // namespace vantro

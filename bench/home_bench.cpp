@@ -86,22 +86,14 @@ void StirHeaviest(benchmark::State& state, bool draw) {
     for (auto _ : state) home.StirFrame(draw);
 }
 
-void HeaviestSlimeFrame(benchmark::State& state) {
-    StirHeaviest(state, true);
-}
-
-void HeaviestSlimeUndrawn(benchmark::State& state) {
-    StirHeaviest(state, false);
-}
-
 BENCHMARK(SlimeChangeAndFrame);
 BENCHMARK(HomeFrame);
 // Its CPU column is the work of all the render threads, which tells something even on a busy machine.
-BENCHMARK(HeaviestSlimeFrame)->MeasureProcessCPUTime()->Iterations(2 * Slimer::frameRate);
-BENCHMARK(HeaviestSlimeUndrawn)->Iterations(10 * Slimer::frameRate);
+BENCHMARK_CAPTURE(StirHeaviest, Drawn, true)->MeasureProcessCPUTime()->Iterations(2 * Slimer::frameRate);
+BENCHMARK_CAPTURE(StirHeaviest, Undrawn, false)->Iterations(10 * Slimer::frameRate);
 const Comparison change("SlimeChangeAndFrame", "HomeFrame");
-const Budget frame("HeaviestSlimeFrame", frameMilliseconds);
-const Budget allButDrawing("HeaviestSlimeUndrawn", frameMilliseconds / 10);
+const Budget frame("StirHeaviest/Drawn", frameMilliseconds);
+const Budget allButDrawing("StirHeaviest/Undrawn", frameMilliseconds / 10);
 
 }  // namespace
 }  // namespace vantro

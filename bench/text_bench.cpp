@@ -38,17 +38,9 @@ void FitShelfLabels(benchmark::State& state, const std::vector<std::string>& nam
     }
 }
 
-void WorldShelfLabels(benchmark::State& state) {
-    FitShelfLabels(state, worldNames);
-}
-
-void LatinShelfLabels(benchmark::State& state) {
-    FitShelfLabels(state, latinNames);
-}
-
-BENCHMARK(WorldShelfLabels);
-BENCHMARK(LatinShelfLabels);
-const Comparison shelfLabels("WorldShelfLabels", "LatinShelfLabels");
+BENCHMARK_CAPTURE(FitShelfLabels, World, worldNames);
+BENCHMARK_CAPTURE(FitShelfLabels, Latin, latinNames);
+const Comparison shelfLabels("FitShelfLabels/World", "FitShelfLabels/Latin");
 
 }  // namespace
 }  // namespace vantro

@@ -45,10 +45,17 @@ public:
         PourBase();
         StirUntil("Choices");
     }
-    void StirColourIn() {
+    void ChooseColour() {
         SetBase();
         Press("Red");
+    }
+    void StirColourIn() {
+        ChooseColour();
         StirUntil("deco_stars");
+    }
+    void ChooseDecorations() {
+        StirColourIn();
+        Press("deco_stars");
     }
     // Stirs for that many frames, and lets the finger rest until the hint to stir shows.
     void Rest(int stirred) {
@@ -124,21 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
                     State{"make_colour", "home", "Canvas", [](SidewaysTest& test) { test.SetBase(); }},
                     State{"make_colour_stir", "home", "Canvas",
                           [](SidewaysTest& test) {
-                              test.SetBase();
-                              test.Press("Red");
+                              test.ChooseColour();
                               test.Rest(60);
                           }},
                     State{"make_decorations", "home", "Canvas", [](SidewaysTest& test) { test.StirColourIn(); }},
                     State{"make_decorations_stir", "home", "Canvas",
                           [](SidewaysTest& test) {
-                              test.StirColourIn();
-                              test.Press("deco_stars");
+                              test.ChooseDecorations();
                               test.Rest(20);
                           }},
                     State{"make_naming", "home", "Canvas",
                           [](SidewaysTest& test) {
-                              test.StirColourIn();
-                              test.Press("deco_stars");
+                              test.ChooseDecorations();
                               test.StirUntil("Naming");
                           }},
                     State{"colour", "home", "Canvas", [](SidewaysTest& test) { test.Press("ColorizeButton"); }},
