@@ -113,13 +113,19 @@ TEST_F(PackTest, AnUpdateMayNeedNoTextureOrIconThatThePackageOfItsVersionLacks) 
         return fmt::format(R"({{"slimeMat1": {{"name": "Clear", "mainTx": "{}", "normalTx": ""}}}})", texture);
     };
     const auto list = [](const std::string& names) { return fmt::format(R"({{"dataList": [{}]}})", names); };
+    const auto decorations = [](const std::string& name, const std::string& texture) {
+        return fmt::format(
+            R"({{"elementName": "{}", "decoData": [{{"childData": [{{"name": "Bead", "mainTx": "{}"}}]}}]}})", name,
+            texture);
+    };
     const Files before{{slimes + "old.json", record("Old")},
                        {"content/resources/Textures/Old.png", "old"},
-                       {lists + "SlimeListConfig.json", list(R"({"elementName": "old"})")}};
+                       {lists + "SlimeListConfig.json", list(R"({"elementName": "old"})")},
+                       {lists + "DecorationListConfig.json", list(decorations("dots", "Old"))}};
     for (const auto& [path, text] : before) WriteTextFile(work / path, text);
     ASSERT_EQ(Pack(), "");
     EXPECT_EQ(ParseJson(ReadTextFile(work / "package/holdings.json")),
-              ParseJson(R"({"textures": ["textures/old"], "icons": ["old"]})"));
+              ParseJson(R"({"textures": ["textures/old"], "icons": ["dots", "old"]})"));
 
     const Files newTexture{{"content/resources/Textures/Mint.png", "mint"}};
     const Files newSlime{{slimes + "mint.json", record("Mint")},
@@ -129,11 +135,13 @@ TEST_F(PackTest, AnUpdateMayNeedNoTextureOrIconThatThePackageOfItsVersionLacks) 
         return files;
     };
     const std::pair<Files, std::string> cases[] = {
+        {{}, ""},
         {with(newSlime, newTexture), R"(the slime "mint" needs the texture "Mint" and an icon)"},
         {with({{slimes + "old.json", record("Mint")}}, newTexture), R"(the slime "old" needs the texture "Mint")"},
-        {{{lists + "DecorationListConfig.json",
-           list(R"({"elementName": "dots", "decoData": [{"childData": [{"name": "Bead", "mainTx": "Old"}]}]})")}},
-         R"(the decorations "dots" needs an icon)"},
+        {{{lists + "DecorationListConfig.json", list(decorations("dots", "Old") + "," + decorations("beads", "Old"))}},
+         R"(the decorations "beads" needs an icon)"},
+        {{{lists + "DecorationListConfig.json", list(decorations("dots", "Gone"))}},
+         R"(the decorations "dots" needs the texture "Gone")"},
         {{{"content/apps/zoo/bundles/zoo/a/a.txt", "a"},
           {"content/apps/zoo/raw/zooraw/SlimeDatas/zoo.json", record("X")}},
          R"(the slime "zoo" needs the texture "X")"},
