@@ -124,8 +124,9 @@ TEST_F(PackTest, AnUpdateMayNeedNoTextureOrIconThatThePackageOfItsVersionLacks) 
                        {lists + "DecorationListConfig.json", list(decorations("dots", "Old"))}};
     for (const auto& [path, text] : before) WriteTextFile(work / path, text);
     ASSERT_EQ(Pack(), "");
-    EXPECT_EQ(ParseJson(ReadTextFile(work / "package/holdings.json")),
-              ParseJson(R"({"textures": ["textures/old"], "icons": ["dots", "old"]})"));
+    const Json held = ParseJson(R"({"textures": ["textures/old"], "icons": ["dots", "old"]})");
+    EXPECT_EQ(ParseJson(ReadTextFile(work / "package/holdings.json")), held);
+    EXPECT_EQ(ParseJson(ReadTextFile(work / "content/holdings.lock.json")), Json({{"0", held}}));
 
     const Files newTexture{{"content/resources/Textures/Mint.png", "mint"}};
     const Files newSlime{{slimes + "mint.json", record("Mint")},
@@ -152,12 +153,17 @@ TEST_F(PackTest, AnUpdateMayNeedNoTextureOrIconThatThePackageOfItsVersionLacks) 
     for (const auto& [change, message] : cases) {
         SCOPED_TRACE(message);
         for (const auto& [path, text] : change) WriteTextFile(work / path, text);
-        const std::string said = PackWithServerTree();
-        if (message.empty()) {
-            EXPECT_EQ(said, "");
-        } else {
-            EXPECT_THAT(said, HasSubstr("the package of version 0 does not hold what the update needs"));
-            EXPECT_THAT(said, HasSubstr("\n  " + message + "\n"));
+        // As on a fresh clone, which has content/ and no build folder; and a second build must not forget either.
+        for (int build = 0; build < 2; ++build) {
+            fs::remove_all(work / "package");
+            fs::remove_all(work / "package.cache");
+            const std::string said = PackWithServerTree();
+            if (message.empty()) {
+                EXPECT_EQ(said, "");
+            } else {
+                EXPECT_THAT(said, HasSubstr("the package of version 0 does not hold what the update needs"));
+                EXPECT_THAT(said, HasSubstr("\n  " + message + "\n"));
+            }
         }
         for (const auto& [path, text] : change) fs::remove(work / path);
         for (const auto& [path, text] : before) WriteTextFile(work / path, text);
@@ -175,7 +181,9 @@ TEST_F(PackTest, NamesTheFileAtFault) {
         {"examples/demo/scenes/home.json", "", "scenes/home.json is there twice"},
         {"content/resources/Bold.ttf", "", "resources/Bold.ttf is there twice"},
         {"content/raw/a.png.recipe", R"({"generator": "magic"})", "raw/a.png.recipe: there is no generator \"magic\""},
-        {"content/raw/a.ttf.recipe", R"({"generator": "system_font", "file": 3})", "raw/a.ttf.recipe: \"file\""}};
+        {"content/raw/a.ttf.recipe", R"({"generator": "system_font", "file": 3})", "raw/a.ttf.recipe: \"file\""},
+        {"content/holdings.lock.json", "{", "content/holdings.lock.json: "},
+        {"content/holdings.lock.json", R"({"0": []})", "content/holdings.lock.json: "}};
     for (const auto& [path, text, message] : cases) {
         WriteTextFile(work / path, text);
         EXPECT_THAT(Pack(), HasSubstr(message));

@@ -8,6 +8,7 @@
 #include "engine/io/files.h"
 #include "generators/recipe.h"
 #include "pack/file_sets.h"
+#include "pack/holdings.h"
 
 namespace vantro {
 namespace {
@@ -70,6 +71,7 @@ void RunAll(Jobs& jobs, BuildCache& cache) {
 
 FileSet ReadContent(const std::string& contentFolder, const std::string& examplesFolder, BuildCache& cache) {
     FileSet files = ReadSources(contentFolder);
+    files.erase(holdingsLock);
     for (const auto& [name, example] : SplitByFolder(ReadSources(examplesFolder), "examples/"))
         AddFiles(files, example);
 

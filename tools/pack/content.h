@@ -7,7 +7,8 @@
 
 namespace vantro {
 
-// Each folder inside `examplesFolder` is laid out like the content. Hidden files, backups and ".md" notes are left out.
+// Each folder inside `examplesFolder` is laid out like the content. Hidden files, backups, ".md" notes and the
+// packer's own record of what packages held are left out.
 FileSet ReadContent(const std::string& contentFolder, const std::string& examplesFolder, BuildCache& cache);
 
 }  // namespace vantro

@@ -78,6 +78,18 @@ Holdings FromJson(const Json& json) {
     return {json.at("textures").get<std::set<std::string>>(), json.at("icons").get<std::set<std::string>>()};
 }
 
+// Every entry is checked, so that a file spoilt by hand is noticed whichever version is packed.
+std::map<std::string, Holdings> ReadByVersion(const std::string& path) try {
+    std::map<std::string, Holdings> byVersion;
+    if (!FileExists(path)) return byVersion;
+    const Json json = ParseJson(ReadTextFile(path));
+    if (!json.is_object()) throw Error("it should hold an object with a member for each wrapVersion");
+    for (const auto& [version, held] : json.items()) byVersion[version] = FromJson(held);
+    return byVersion;
+} catch (const std::exception& error) {
+    throw Error("{}: {}", path, error.what());
+}
+
 Holdings InCommon(const Holdings& one, const Holdings& other) {
     Holdings common;
     std::ranges::set_intersection(one.textures, other.textures, std::inserter(common.textures, common.textures.end()));
@@ -105,15 +117,18 @@ std::string Holdings::Text() const {
     return FormatJson(AsJson(*this), true) + "\n";
 }
 
-Holdings HeldByEveryPackage(const std::string& path, int version, const Holdings& holdings) try {
-    Json byVersion = FileExists(path) ? ParseJson(ReadTextFile(path)) : Json::object();
+Holdings HeldByEveryPackage(const std::string& path, int version, const Holdings& holdings) {
+    std::map<std::string, Holdings> byVersion = ReadByVersion(path);
     const std::string key = std::to_string(version);
-    Holdings common = byVersion.contains(key) ? InCommon(FromJson(byVersion[key]), holdings) : holdings;
-    byVersion[key] = AsJson(common);
-    WriteTextFile(path, FormatJson(byVersion, true) + "\n");
+    const auto before = byVersion.find(key);
+    const Holdings common = before != byVersion.end() ? InCommon(before->second, holdings) : holdings;
+    byVersion[key] = common;
+
+    Json json = Json::object();
+    for (const auto& [each, held] : byVersion) json[each] = AsJson(held);
+    const std::string text = FormatJson(json, true) + "\n";
+    if (!FileExists(path) || ReadTextFile(path) != text) WriteTextFile(path, text);
     return common;
-} catch (const nlohmann::json::exception& error) {
-    throw Error("{}: {}", path, error.what());
 }
 
 void RequireHeld(const FileSet& published, const Holdings& held, int version) {

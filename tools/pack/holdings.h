@@ -20,9 +20,13 @@ struct Holdings {
 
 // In the packaged folder, for whoever publishes updates to it.
 inline constexpr char holdingsFile[] = "holdings.json";
+// In the content folder, and committed with it, as a lock file is: so every clone checks an update against every
+// package made before, on whatever machine that was. The packer writes it; it is no content of the package.
+inline constexpr char holdingsLock[] = "holdings.lock.json";
 
 // Keeps, in the file `path`, what all the packages made for each version have held in common, so that an update is
-// checked against the oldest of them too. Gives that for `version`, `holdings` included.
+// checked against the oldest of them too. Gives that for `version`, `holdings` included. The file is rewritten only
+// when that changes it.
 Holdings HeldByEveryPackage(const std::string& path, int version, const Holdings& holdings);
 
 // Raises an `Error` that names each slime and decoration of `published` and what it needs that `held` lacks, unless

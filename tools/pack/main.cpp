@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "pack/content.h"
+#include "pack/holdings.h"
 #include "pack/output_folder.h"
 #include "pack/package.h"
 
@@ -40,8 +41,8 @@ int main(int argc, char** argv) try {
     vantro::BuildCache cache(CacheOf(output) + "/results");
     const vantro::Package package = vantro::MakePackage(vantro::ReadContent(content, examples, cache), cache);
     Write(output, package.PackagedFiles());
-    const vantro::Holdings held =
-        vantro::HeldByEveryPackage(CacheOf(output) + "/holdings.json", package.wrapVersion, package.holdings);
+    const vantro::Holdings held = vantro::HeldByEveryPackage(WholePath(content) + "/" + vantro::holdingsLock,
+                                                             package.wrapVersion, package.holdings);
     if (!serverTree.empty()) {
         vantro::RequireHeld(package.AppFiles(), held, package.wrapVersion);
         Write(serverTree, package.ServerTree());
