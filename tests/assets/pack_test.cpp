@@ -171,6 +171,34 @@ TEST_F(PackTest, AnUpdateMayNeedNoTextureOrIconThatThePackageOfItsVersionLacks) 
     }
 }
 
+// The package's files are unpacked over the writable folder, and an update's are moved into it: neither may replace
+// what playing made there.
+TEST_F(PackTest, RefusesToPublishThePlayersFiles) {
+    const std::pair<std::string, std::string> players[] = {
+        {"raw/glimvatraw/Configs/SlimeListConfig_User.json", "the list of the player's slimes"},
+        {"raw/toyraw/SlimeListConfig_User.json", "the list of the player's slimes"},
+        {"raw/Slimes/__user_abc.slm", "a file of one of the player's slimes"},
+        {"raw/Icons/__user_abc.jpg", "a file of one of the player's slimes"},
+        {"raw/preferences.json", "the player's preferences"},
+        {"raw/data.db", "the scripts' key-value store"},
+        {"raw/data.db-journal", "the scripts' key-value store"},
+        {"apps/zoo/raw/data.db-wal", "the scripts' key-value store"},
+        {"apps/zoo/raw/zooraw/SlimeListConfig_User.json", "the list of the player's slimes"}};
+    const char* content[] = {"raw/Slimes/abc.slm", "raw/toyraw/preferences.json", "raw/toyraw/data.db",
+                             "raw/database.db", "apps/zoo/bundles/zoo/a/a.txt"};
+    for (const char* path : content) WriteTextFile(work / ("content/" + std::string(path)), "content");
+    for (const auto& [path, why] : players) WriteTextFile(work / ("content/" + path), "the player's");
+
+    const std::string said = PackWithServerTree();
+    EXPECT_THAT(said, HasSubstr("would replace files of the player's"));
+    for (const auto& [path, why] : players) EXPECT_THAT(said, HasSubstr("\n  " + path + ": " + why)) << path;
+    for (const char* path : content) EXPECT_THAT(said, Not(HasSubstr(std::string(path) + ":")));
+    EXPECT_FALSE(FolderExists(work / "server"));
+
+    for (const auto& [path, why] : players) fs::remove(work / ("content/" + path));
+    EXPECT_EQ(PackWithServerTree(), "");
+}
+
 TEST_F(PackTest, NamesTheFileAtFault) {
     const std::array<std::string, 3> cases[] = {
         {"content/stray.txt", "", "stray.txt belongs in"},

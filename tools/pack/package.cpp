@@ -9,6 +9,7 @@
 #include "engine/io/json.h"
 #include "pack/bundles.h"
 #include "pack/file_sets.h"
+#include "pack/players_files.h"
 
 namespace vantro {
 namespace {
@@ -91,6 +92,7 @@ FileSet Package::ServerTree() const {
 }
 
 Package MakePackage(FileSet content, BuildCache& cache) {
+    RefusePlayersFiles(content);
     Package package;
     for (const std::string folder : {sceneFolderName, resourceFolderName}) {
         AddFiles(package.builtIn, TakeFiles(content, folder + "/"), folder + "/");

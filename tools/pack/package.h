@@ -32,8 +32,9 @@ struct Package {
     FileSet ServerTree() const;
 };
 
-// A file that has no place in the layout of content/ is an `Error`. A configuration without a `resVersion` is given one
-// that follows from the main app's files, so that a run unpacks them again whenever they have changed.
+// A file that has no place in the layout of content/, or that would replace one of the player's, is an `Error`. A
+// configuration without a `resVersion` is given one that follows from the main app's files, so that a run unpacks them
+// again whenever they have changed.
 Package MakePackage(FileSet content, BuildCache& cache);
 
 }  // namespace vantro
