@@ -219,6 +219,11 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
     WriteContent("apps/zoo/lua/Zoo/Gate.lua", "return 'shut'");
     Publish();
     ExpectEachToFail(faults, install, "fail zoo");
+    // So many changes that the update installs the app anew; the script that began it still hears its end.
+    WriteZoo(31, "many");
+    Publish();
+    ExpectEachToFail({{"a reinstall's zip", {{"zooraw.zip", notFound}}}}, "updater:UpdateGame('zoo', 1)",
+                     "fail zoo, complete zoo");
 }
 
 // 300 kB at 20 kB/s takes longer than a trickle may last, under the limits that the toy has.

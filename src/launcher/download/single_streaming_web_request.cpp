@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/io/file_error.h"
 
 namespace vantro {
 
@@ -15,7 +16,7 @@ SingleStreamingDownloader::SingleStreamingDownloader(const std::string& path, in
     : disk_(TheDisk()), total_(total) {
     DeleteFile(path);
     file_ = disk_.Create(path);
-    if (!file_) throw Error("Cannot write {}: {}", path, std::strerror(errno));
+    if (!file_) throw FileError(errno, fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
     // The pieces come from the request's own buffer of 64 KiB; a second one would only split each write in two.
     std::setvbuf(file_, nullptr, _IONBF, 0);
 }
@@ -25,13 +26,18 @@ void SingleStreamingDownloader::Close() {
 }
 
 bool SingleStreamingDownloader::ReceiveData(ByteView piece) {
-    if (!file_ || piece.empty() || !disk_.Write(file_, piece)) return false;
+    if (!file_ || piece.empty()) return false;
+    if (!disk_.Write(file_, piece)) {
+        writeError_ = errno;
+        return false;
+    }
     receivedLen_ += std::ssize(piece);
     return true;
 }
 
 bool SingleStreamingDownloader::CompleteContent() {
     complete_ = file_ && disk_.Close(std::exchange(file_, nullptr));
+    if (!complete_ && writeError_ == 0) writeError_ = errno;
     return complete_;
 }
 

@@ -15,7 +15,7 @@ namespace vantro {
 // moves it into place, which does.
 class SingleStreamingDownloader {
 public:
-    // Replaces the file. Raises an `Error` if it cannot be made.
+    // Replaces the file. Raises a `FileError` if it cannot be made.
     SingleStreamingDownloader(const std::string& path, int64_t total);
     SingleStreamingDownloader(const SingleStreamingDownloader&) = delete;
     SingleStreamingDownloader& operator=(const SingleStreamingDownloader&) = delete;
@@ -28,6 +28,8 @@ public:
     void Close();
 
     float Progress() const;
+    // The `errno` of a write that failed, or 0.
+    int WriteError() const { return writeError_; }
 
 private:
     Disk& disk_;
@@ -35,6 +37,7 @@ private:
     int64_t total_;  // 0 while unknown.
     int64_t receivedLen_ = 0;
     bool complete_ = false;
+    int writeError_ = 0;
 };
 
 class SingleStreamingWebRequest : public BaseCustomWebRequest {
@@ -44,6 +47,8 @@ public:
 
     bool KeepWaiting() override;
     float Progress() const override { return downloader_.Progress(); }
+    // The `errno` of a write to the file that failed, or 0: the disk's fault, not the server's.
+    int WriteError() const { return downloader_.WriteError(); }
     void Dispose() override;
 
 private:

@@ -1,9 +1,12 @@
 #include "launcher/update/object_download.h"
 
+#include <cstring>
+
 #include "core/util/storage_paths.h"
 #include "engine/base/engine.h"
 #include "engine/base/log.h"
 #include "engine/base/parse.h"
+#include "engine/io/file_error.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "launcher/download/simple_download.h"
@@ -30,6 +33,10 @@ Task Stream(std::string address, std::string target, SideFile side, std::functio
     SingleStreamingWebRequest request(address, target, side.size);
     request.OnProgress = std::move(onProgress);
     co_await WaitFor(request);
+    if (request.WriteError() != 0) {
+        throw FileError(request.WriteError(),
+                        fmt::format("Cannot write {}: {}", target, std::strerror(request.WriteError())));
+    }
     if (request.IsError()) throw Error("Cannot download {}", address);
     FileDigests digests;
     if (!side.digest.empty()) co_await digests.Require(target, side.digest);
