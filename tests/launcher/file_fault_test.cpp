@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/digest.h"
 #include "engine/io/files.h"
 #include "launcher/file_faults.h"
 #include "launcher/launcher_test.h"
@@ -181,12 +182,16 @@ TEST_P(FileFaultTest, AnUpdateIsWhollyOldOrWhollyNew) {
 
 // However it fails, or dies, it takes away its zips, temporaries and the folders it made.
 TEST_P(FileFaultTest, AnInstallThatIsBrokenOffLeavesTheNextOneACleanStart) {
-    // Version 2 has a folder that version 1 lacks, and no list: its zips are all unpacked before its install fails.
+    // Version 2 has a folder that version 1 lacks, and a list that names a file more than its zips hold: they are all
+    // unpacked before its install fails.
     WriteZoo(2, "two");
     WriteContent("apps/zoo/raw/zooraw/two/only.txt", "two");
     Publish();
-    fs::copy(tree + "/android/test/1", tree + "/android/test/2", fs::copy_options::recursive);
-    fs::remove(tree + "/android/test/2/zoo.txt");
+    const std::string two = tree + "/android/test/2/";
+    fs::copy(tree + "/android/test/1", two, fs::copy_options::recursive);
+    const std::string list = ReadTextFile(two + "zoo.txt") + "zooraw/missing.txt|" + Md5Hex(AsBytes("none")) + "\n";
+    WriteTextFile(two + "zoo.txt", list);
+    WriteTextFile(two + "zoo.txt.txt", fmt::format("{}|{}", Md5Hex(AsBytes(list)), list.size()));
     fs::remove_all(work / "content/apps/zoo/raw/zooraw/two");
     WriteZoo(2, "one");
     Publish();

@@ -12,8 +12,8 @@
 
 namespace vantro {
 
-SingleStreamingDownloader::SingleStreamingDownloader(const std::string& path, int64_t total)
-    : disk_(TheDisk()), total_(total) {
+SingleStreamingDownloader::SingleStreamingDownloader(const std::string& path, int64_t total, int64_t mostBytes)
+    : disk_(TheDisk()), total_(total), mostBytes_(mostBytes) {
     DeleteFile(path);
     file_ = disk_.Create(path);
     if (!file_) throw FileError(errno, fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
@@ -27,6 +27,8 @@ void SingleStreamingDownloader::Close() {
 
 bool SingleStreamingDownloader::ReceiveData(ByteView piece) {
     if (!file_ || piece.empty()) return false;
+    wasTooLong_ = mostBytes_ > 0 && receivedLen_ + std::ssize(piece) > mostBytes_;
+    if (wasTooLong_) return false;
     if (!disk_.Write(file_, piece)) {
         writeError_ = errno;
         return false;
@@ -47,8 +49,8 @@ float SingleStreamingDownloader::Progress() const {
 }
 
 SingleStreamingWebRequest::SingleStreamingWebRequest(std::string webUrl, const std::string& localFile,
-                                                     int64_t totalSize)
-    : downloader_(localFile, totalSize) {
+                                                     int64_t totalSize, int64_t mostBytes)
+    : downloader_(localFile, totalSize, mostBytes) {
     UrlOptions options = DownloadOptions();
     options.onLength = [this](int64_t length) { downloader_.ReceiveContentLength(length); };
     options.onData = [this](ByteView piece) { return downloader_.ReceiveData(piece); };
