@@ -3,6 +3,7 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <ranges>
 
 #include <sys/stat.h>
 
@@ -11,6 +12,7 @@
 #include "engine/io/files.h"
 #include "engine/io/zip.h"
 #include "launcher/download/waitable.h"
+#include "launcher/file_faults.h"
 #include "launcher/launcher_test.h"
 #include "support/lua.h"
 #include "support/nginx.h"
@@ -41,6 +43,14 @@ Spoil Append(std::string line) {
     return [line](HttpResponse& response) { response.body += line; };
 }
 
+// The server says that it has sent all, and leaves out the last lines.
+Spoil CutShort(int lines) {
+    return [lines](HttpResponse& response) {
+        for (int i = 0; i < lines; ++i)
+            response.body.erase(response.body.find_last_of('\n', response.body.size() - 2) + 1);
+    };
+}
+
 // A byte every 50 ms, of the real body and then of more than any test waits for.
 const Spoil trickle = [](HttpResponse& response) {
     response.body.append(1 << 20, '\n');
@@ -49,7 +59,8 @@ const Spoil trickle = [](HttpResponse& response) {
 
 // A zip that agrees with its side file.
 Fault SignedZip(std::string name, const std::string& zip, const std::string& object = "zooraw.zip") {
-    return {std::move(name), {{object, Body(zip)}, {object + ".txt", Body(Md5Hex(AsBytes(zip)) + "|1")}}};
+    return {std::move(name),
+            {{object, Body(zip)}, {object + ".txt", Body(fmt::format("{}|{}", Md5Hex(AsBytes(zip)), zip.size()))}}};
 }
 
 std::vector<Fault> TransferFaults(const std::string& object) {
@@ -153,7 +164,10 @@ TEST_F(ServerFaultTest, AFailedUpdateLeavesTheContentAndItsListAsTheyWere) {
                it = {200, "evil"};
            }}}},
         {"a file named as another's temporary", {{"mainapp.txt", Append("twin" + listed + "twin_" + listed)}}}};
+    faults.push_back({"a list cut short", {{"mainapp.txt", CutShort(1)}}});
     for (const char* object : {record, "mainapp.txt"}) std::ranges::copy(TransferFaults(object), back_inserter(faults));
+    // Without a side file, the list is taken as it comes, as from a tree packed before there were such files.
+    std::ranges::copy(TransferFaults("mainapp.txt.txt") | std::views::drop(1), back_inserter(faults));
     ExpectEachToFail(faults, "updater:UpdateGame('mainapp', -1)", "fail mainapp, complete mainapp");
     const Spoil silence = [](HttpResponse& response) { response = {.status = HttpResponse::none, .hang = true}; };
     ExpectEachToFail({{"no probe", {{"mainapp.zip.txt", notFound}}},
@@ -162,6 +176,7 @@ TEST_F(ServerFaultTest, AFailedUpdateLeavesTheContentAndItsListAsTheyWere) {
                      "updater:UpdateGame('mainapp', -1)", "fail mainapp");
 
     TakeLog();
+    SetFault({"a tree packed before lists had side files", {{"mainapp.txt.txt", notFound}}});
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', -1)"), "complete mainapp");
     EXPECT_THAT(progress, ElementsAre(0.5, 1));
     std::vector<std::string> started = TakeLog();
@@ -195,13 +210,23 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
         OneFileMore("the player's preferences", "zooraw.zip", "preferences.json"),
         OneFileMore("the player's list of slimes", "zoo.zip", "glimvatraw/Configs/SlimeListConfig_User.json"),
         OneFileMore("a slime of the player's", "zoo.zip", "glimvatraw/SlimeDatas/__user_1$2-1-0$u$0@eA==.json"),
+        {"a zip that goes on past its size",
+         {{"zooraw.zip",
+           [](auto& response) {
+               response.body += std::string(1 << 20, 'x');
+               response.announceLength = false;
+               response.hang = true;
+           }}}},
         {"no list", {{"zoo.txt", notFound}}},
+        {"a list cut short", {{"zoo.txt", CutShort(1)}}},
         {"a hostile list", {{"zoo.txt", Append("../evil|0\n")}}}};
     std::ranges::copy(TransferFaults("zooraw.zip"), back_inserter(faults));
 
     ASSERT_EQ(Run("updater:DownloadSonApp('park', 1)"), "complete park");
     const std::string install = "updater:DownloadSonApp('zoo', 1)";
+    file_faults::TakeFlushed();
     ExpectEachToFail(faults, install, "fail zoo");
+    EXPECT_THAT(file_faults::TakeFlushed(), Not(Contains(HasSubstr("zooraw/new")))) << "An unlisted file was extracted";
     EXPECT_FALSE(Eval<bool>("updater:IsAppIsInstalled('zoo')"));
     ExpectEachToFail({{}}, "updater:DownloadSonApp('../1/zoo', 1)", "fail ../1/zoo");
 
@@ -219,6 +244,11 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
     WriteContent("apps/zoo/lua/Zoo/Gate.lua", "return 'shut'");
     Publish();
     ExpectEachToFail(faults, install, "fail zoo");
+    // So many changes that the update installs the app anew; the script that began it still hears its end.
+    WriteZoo(31, "many");
+    Publish();
+    ExpectEachToFail({{"a reinstall's zip", {{"zooraw.zip", notFound}}}}, "updater:UpdateGame('zoo', 1)",
+                     "fail zoo, complete zoo");
 }
 
 // 300 kB at 20 kB/s takes longer than a trickle may last, under the limits that the toy has.
@@ -240,7 +270,9 @@ TEST_F(ServerFaultTest, AFileIsCurrentOnlyWhenItIsListedAndSoundInItsPlace) {
 
     WriteTextFile(Writable("mainapp.txt"), "a\nno bar\n");
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', 0)"), "complete mainapp");
-    SetFault({"", {{"mainapp.txt", Body(fmt::format("x\nno bar\n{}| {} \r\n", record, Md5Hex(AsBytes("old"))))}}});
+    SetFault({"",
+              {{"mainapp.txt", Body(fmt::format("x\nno bar\n{}| {} \r\n", record, Md5Hex(AsBytes("old"))))},
+               {"mainapp.txt.txt", notFound}}});
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', 0)"), "no update");
 }
 

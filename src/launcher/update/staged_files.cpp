@@ -92,6 +92,15 @@ void StagedFiles::Write(const std::string& relativePath, ByteView bytes) {
     WriteFile(Add(relativePath), bytes);
 }
 
+void StagedFiles::Extract(const std::string& zipPath, const std::set<std::string>& expected) {
+    for (const std::string& name : ZipReader(zipPath).Names()) {
+        if (!name.ends_with('/') && !expected.contains(name)) {
+            throw Error("{} holds {}, which its list does not name", zipPath, name);
+        }
+    }
+    Extract(zipPath);
+}
+
 void StagedFiles::Extract(const std::string& zipPath) {
     // A zip's own folder entries are made in place, not through `Add`.
     for (const std::string& name : ZipReader(zipPath).Names()) {

@@ -35,6 +35,8 @@ public:
     // Gives the temporary, for the caller to write.
     std::string Add(const std::string& relativePath);
     void Write(const std::string& relativePath, ByteView bytes);
+    // Refuses, before it writes anything, a zip that holds a file that `expected` does not name.
+    void Extract(const std::string& zipPath, const std::set<std::string>& expected);
     void Extract(const std::string& zipPath);
 
     // In the order added, which is the order in which they are moved.

@@ -1,6 +1,7 @@
 #include "launcher/update/sub_app_install.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/io/files.h"
 #include "launcher/update/file_list.h"
@@ -33,6 +34,14 @@ Task SubAppInstall::DownloadNextAppZip() {
 }
 
 Task SubAppInstall::Install() {
+    std::string serverList;
+    co_await job_.FetchFileList(serverList);
+    const std::vector<ListedFile> listed = ParseFileList(serverList);
+    for (const ListedFile& file : listed) PlaceOf(file.path);  // Refuses a hostile list.
+    RequireOwnFiles(job_.app, listed);
+    const auto expected = std::make_shared<std::set<std::string>>();
+    for (const ListedFile& file : listed) expected->insert(file.path);
+
     float progress = 0;
     for (size_t i = 0; i < std::size(subAppZipEndings); ++i) {
         ObjectDownload zip;
@@ -40,12 +49,10 @@ Task SubAppInstall::Install() {
         zip.localUrl = PlaceOf(zip.fileUrl);
         co_await DownloadZip(zip, progress, progressWidths[i]);
         progress += progressWidths[i];
-        co_await worker_.UnZip(zip.localUrl, staged_);
+        co_await worker_.UnZip(zip.localUrl, staged_, expected);
     }
 
-    std::string serverList;
-    co_await job_.FetchFileList(serverList);
-    co_await CheckAgainstList(ParseFileList(serverList));
+    co_await CheckAgainstList(listed);
     staged_->Write(FileListName(job_.app), AsBytes(serverList));
     staged_->Commit();
 }
@@ -60,9 +67,7 @@ Task SubAppInstall::DownloadZip(ObjectDownload& zip, float base, float width) {
 
 // A side file only shows that the zip came as the server sent it: what it holds is checked against the list, whether
 // or not there was one.
-Task SubAppInstall::CheckAgainstList(std::vector<ListedFile> listed) {
-    for (const ListedFile& file : listed) PlaceOf(file.path);  // Refuses a hostile list.
-    RequireOwnFiles(job_.app, listed);
+Task SubAppInstall::CheckAgainstList(const std::vector<ListedFile>& listed) {
     std::vector<std::string> paths;
     paths.reserve(listed.size());
     for (const ListedFile& file : listed) paths.push_back(file.path);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/scene/task.h"
@@ -12,9 +13,11 @@ namespace vantro {
 
 class ZipWorker {
 public:
-    // Adds the zip's files to `staged`. A zip that cannot be extracted is deleted, and raises an `Error`. If the task
-    // is stopped the extraction still runs to its end, and keeps `staged` alive until `WaitUntilIdle` has seen that.
-    Task UnZip(std::string localfile, std::shared_ptr<StagedFiles> staged);
+    // Adds the zip's files to `staged`, if it holds only files that `expected` names. A zip that cannot be extracted is
+    // deleted, and raises an `Error`. If the task is stopped the extraction still runs to its end, and keeps `staged`
+    // and `expected` alive until `WaitUntilIdle` has seen that.
+    Task UnZip(std::string localfile, std::shared_ptr<StagedFiles> staged,
+               std::shared_ptr<const std::set<std::string>> expected);
     Task WaitUntilIdle();
 
 private:
