@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct Executable {
     std::string name;
     std::string purpose;
     std::function<void(const Options&)> run;
+    // Where the line goes that says a gift was handed to the run that has the folder.
+    std::FILE* notices = stdout;
 };
 
 // Where the program of that name is, when it was built beside this one.

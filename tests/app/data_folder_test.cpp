@@ -1,7 +1,10 @@
 // What a run finds in its data folder when it starts: another run, a folder that cannot be written, what a run that
 // was cut short left behind.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
+#include "app/link_socket.h"
 #include "core/util/text_codes.h"
 #include "engine/io/files.h"
 #include "support/app_test.h"
@@ -47,7 +50,10 @@ TEST_F(DataFolderTest, ASecondStartWithALinkHandsItToTheRunningToy) {
                         dataFolder / "link.txt"});
         for (int frame = 0; !second.HasEnded() && frame < 600; ++frame) Step();
         EXPECT_EQ(second.Wait(), 0) << second.Errors();
-        EXPECT_EQ(second.Errors(), "");
+        // The one line of `slime-drive` goes where its answers do not.
+        const std::string notice = "The gift was handed to the toy that runs on " + dataFolder.Path() + "\n";
+        EXPECT_EQ(second.Output() + second.Errors(), notice);
+        EXPECT_EQ(second.Output().empty(), std::string_view(program) == "slime-drive");
         StepUntil([&] { return IsShown("OpenGiftButton"); }, 2);
         Tap("CloseGiftButton");
         StepSeconds(1);
@@ -58,18 +64,46 @@ TEST_F(DataFolderTest, ASecondStartWithALinkHandsItToTheRunningToy) {
     EXPECT_THAT(refused.Errors(), HasSubstr("Slime is already running on"));
 }
 
-// Else every save would be lost without a word.
+// Else every save would be lost without a word. An empty folder says so as one with content does.
 TEST_F(DataFolderTest, AFolderThatCannotBeWrittenIsRefusedAtStart) {
+    const auto refusal = [](const std::string& folder) {
+        return fmt::format(
+            "The toy's folder {} cannot be written (Read-only file system): give a --data-dir that can be", folder);
+    };
+    options.dataFolder = dataFolder / "empty";
+    CreateFolder(options.dataFolder);
+    {
+        const FailingDisk readOnly(options.dataFolder, EROFS);
+        EXPECT_EQ(ErrorOf([&] { Open("home"); }), refusal(options.dataFolder));
+    }
+    options.dataFolder = dataFolder.Path();
     Open("home");
     app.reset();
     for (const char* folder : {"files", "cache", "tmp"}) {
         SCOPED_TRACE(folder);
         const FailingDisk readOnly(dataFolder / folder, EROFS);
-        EXPECT_EQ(ErrorOf([&] { Open("home"); }),
-                  fmt::format("The toy's folder {} cannot be written (Read-only file system): give a --data-dir that "
-                              "can be",
-                              dataFolder / folder));
+        EXPECT_EQ(ErrorOf([&] { Open("home"); }), refusal(dataFolder / folder));
     }
+    Open("home");
+}
+
+// Another user could else read every kept slime, or lock the folder and keep the player out.
+TEST_F(DataFolderTest, WhatTheToyMakesIsItsOwnersAlone) {
+    options.dataFolder = dataFolder / "fresh";
+    Open("home");
+    for (const char* made : {"", "/files", "/cache", "/tmp"}) {
+        struct stat status {};
+        ASSERT_EQ(stat((options.dataFolder + made).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700) << made;
+    }
+    struct stat lock {};
+    ASSERT_EQ(stat((options.dataFolder + "/lock").c_str(), &lock), 0);
+    EXPECT_EQ(lock.st_mode & 0777, 0600);
+
+    // A lock on the folder itself, which anyone who can open it may take, keeps no start out.
+    app.reset();
+    const Descriptor held(open(options.dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(flock(held.Get(), LOCK_EX | LOCK_NB), 0);
     Open("home");
 }
 
