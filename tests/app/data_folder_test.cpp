@@ -2,7 +2,9 @@
 // was cut short left behind.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include "app/link_socket.h"
 #include "core/util/text_codes.h"
@@ -117,11 +119,27 @@ TEST_F(DataFolderTest, WhatCutShortWritesLeftIsTakenAwayAtStart) {
                                 "elsewhere.part"};
     for (const std::string& path : left) WriteTextFile(dataFolder / path, "half");
     for (const std::string& path : kept) WriteTextFile(dataFolder / path, "whole");
+    // Only the toy's own files are its to take: not what a link leads to, a folder, a pipe or a socket.
+    const TemporaryFolder downloads;
+    WriteTextFile(downloads / "film.part", "a browser's");
     std::filesystem::create_symlink(dataFolder / "elsewhere.part", dataFolder / "files/link.part");
+    std::filesystem::create_symlink(downloads.Path(), dataFolder / "files/downloads");
+    CreateFolder(dataFolder / "files/folder.part");
+    ASSERT_EQ(mkfifo((dataFolder / "cache/pipe.part").c_str(), 0600), 0);
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string socketPath = dataFolder / "tmp/socket.part";
+    socketPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+
     Open("home");
     for (const std::string& path : left) EXPECT_FALSE(FileExists(dataFolder / path)) << path;
     for (const std::string& path : kept) EXPECT_EQ(ReadTextFile(dataFolder / path), "whole") << path;
     EXPECT_TRUE(std::filesystem::is_symlink(dataFolder / "files/link.part"));
+    EXPECT_EQ(ReadTextFile(downloads / "film.part"), "a browser's");
+    EXPECT_TRUE(FolderExists(dataFolder / "files/folder.part"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dataFolder / "cache/pipe.part"));
+    EXPECT_TRUE(std::filesystem::is_socket(socketPath));
 }
 
 }  // namespace
