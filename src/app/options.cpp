@@ -52,10 +52,8 @@ std::string ReadAddress(const std::string& text) {
 
 // As a terminal or an editor leaves it: the white space around it, and the line breaks that end a file, are no part
 // of it. A second line would else be read as more keys of the first.
-std::string ReadLink(std::string text) {
-    constexpr std::string_view space = " \t\r\n";
-    text.erase(0, std::min(text.find_first_not_of(space), text.size()));
-    text.erase(text.find_last_not_of(space) + 1);
+std::string ReadLink(const std::string& given) {
+    const std::string text(Trim(given));
     if (text.size() > GiftLink::longestAddress)
         throw Error("the link is longer than {} bytes", GiftLink::longestAddress);
     if (text.find_first_of("\r\n") != std::string::npos) throw Error("must be one link on one line");

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include "activities/slime_games/gift_link.h"
 #include "app/link_socket.h"
 #include "core/util/text_codes.h"
+#include "engine/base/parse.h"
 #include "engine/io/files.h"
 #include "support/app_test.h"
 #include "support/failing_disk.h"
@@ -18,24 +20,35 @@ namespace {
 
 using DataFolderTest = AppTest;
 
-// Longer than one argument of a command line may be, which is 128 KiB.
+// As long as a link may be, far longer than one argument of a command line (128 KiB), with its payload last, where a
+// space that a terminal or an editor left would spoil it.
 std::string LongLink() {
-    const std::string link = "https://gifts.example/slime?v=2.1.0&t=gift&l=Long&m=&cb=FF0000&cr=00FF00&d=" +
-                             Base64UriSafeEncode(ReadFile(SourcePath("tests/data/slime-files/painted.slm")));
-    return link + "&x=" + std::string(200 * 1024, 'x');
+    const std::string start = "https://gifts.example/slime?v=2.1.0&t=gift&l=Long&m=&cb=FF0000&cr=00FF00&x=";
+    const std::string payload = "&d=" + Base64UriSafeEncode(ReadFile(SourcePath("tests/data/slime-files/painted.slm")));
+    return start + std::string(GiftLink::longestAddress - start.size() - payload.size(), 'x') + payload;
 }
 
 TEST_F(DataFolderTest, ALinkFileOpensItsGiftAtStart) {
-    WriteTextFile(dataFolder / "link.txt", LongLink() + "\r\n");
+    WriteTextFile(dataFolder / "link.txt", "  " + LongLink() + " \r\n\r\n\r\n");
     const std::string requests = R"({"op": "step", "frames": 30, "draw": false})"
                                  "\n"
                                  R"({"op": "locate", "object": "OpenGiftButton"})"
+                                 "\n"
+                                 R"({"op": "send", "object": "/Slime", "method": "OnOpenGiftClick"})"
+                                 "\n"
+                                 R"({"op": "step", "frames": 120, "draw": false})"
+                                 "\n"
+                                 R"({"op": "locate", "object": "OpenBoxPanel"})"
                                  "\n";
     Process drive({BuildPath("bin/slime-drive"), "--data-dir", dataFolder.Path(), "--scene", "home", "--link-file",
                    dataFolder / "link.txt"},
                   requests);
     EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
-    EXPECT_THAT(drive.Output(), HasSubstr(R"({"ok":true,"value":[)"));
+    const std::string output = drive.Output();
+    const std::vector<std::string_view> answers = Split(output, '\n');
+    ASSERT_EQ(answers.size(), 6) << output;
+    EXPECT_THAT(answers[1], HasSubstr(R"({"ok":true,"value":[)"));
+    EXPECT_THAT(answers[4], HasSubstr(R"({"ok":true,"value":[)"));
 }
 
 TEST_F(DataFolderTest, ASecondStartWithALinkHandsItToTheRunningToy) {
