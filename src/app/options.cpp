@@ -118,7 +118,9 @@ void AddOptions(CLI::App& parser, Options& to) {
               to.dataFolder, ReadName);
     AddOption(parser, "--platform", "P", "desktop (the default), android, ios or editor", to.profile.platform,
               ReadPlatform);
-    AddOption(parser, "--size", "WxH", "The screen in pixels; 540x960 by default", to.screen, ReadSize);
+    AddOption(parser, "--size", "WxH",
+              "The screen in pixels; by default the largest of 9 by 16 that the display holds, up to 540x960",
+              to.screen, ReadSize);
     AddOption(parser, "--scene", "NAME", "Opens that scene in place of the launch scene", to.scene, ReadName);
     AddOption(parser, "--seed", "N", "Seeds the random numbers", to.seed, ReadSeed);
     AddOption(parser, "--object-store", "URL", "The first built-in server entry", to.objectStore, ReadAddress);
@@ -190,6 +192,7 @@ int RunProgram(const Executable& program, int argc, const char* const* argv) {
     int statusOnError = misusedStatus;
     try {
         parser.parse(argc, argv);
+        options.sizeGiven = parser.count("--size") > 0;
         FillInDefaults(options);
         statusOnError = failedStatus;
         RunOrHandOver(program, options);

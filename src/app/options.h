@@ -16,7 +16,8 @@ struct Options {
     std::string dataFolder;
     Profile profile;
     Screen screen;
-    std::string scene;  // Empty for the launch scene.
+    bool sizeGiven = false;  // Else a window fits the display.
+    std::string scene;       // Empty for the launch scene.
     std::optional<uint32_t> seed;
     // The two built-in server entries, where they are not to come from the package's settings.
     std::optional<std::string> objectStore;
