@@ -53,7 +53,9 @@ void SendAll(int socket, std::string_view bytes, const std::string& path) {
     }
 }
 
-// None when the run gave none in time.
+// The byte that the run answered; none when it ended without a word, and `timedOut` when it gave none in time.
+constexpr char timedOut = 0;
+
 std::optional<char> AnswerOf(int socket) {
     char answer = 0;
     ssize_t count = 0;
@@ -65,13 +67,15 @@ std::optional<char> AnswerOf(int socket) {
         // any more, and the run learns so: what has come by then is the answer that counts for both.
         shutdown(socket, SHUT_RD);
         count = recv(socket, &answer, 1, MSG_DONTWAIT);
+        if (count != 1) return timedOut;
     }
     if (count != 1) return std::nullopt;
     return answer;
 }
 
 std::string Refusal(std::optional<char> answer) {
-    if (!answer) return fmt::format("it did not answer within {} s", runPatienceSeconds);
+    if (!answer) return "it ended, or dropped the link, without taking it";
+    if (*answer == timedOut) return fmt::format("it did not answer within {} s", runPatienceSeconds);
     switch (static_cast<LinkAnswer>(*answer)) {
         case LinkAnswer::TooMany:
             return "it has too many gifts waiting";

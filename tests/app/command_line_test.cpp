@@ -96,6 +96,12 @@ TEST_F(CommandLineTest, AFolderThatCannotBeWrittenIsRefused) {
     ExpectRefusal(Command("slime-drive", {}), "The toy's folder " + home / "slime/files" + " cannot be written");
     std::filesystem::permissions(home / "slime/files", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
+    // An empty one says the same, with the same hint.
+    CreateFolder(home / "empty");
+    std::filesystem::permissions(home / "empty", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    ExpectRefusal(Command("slime-drive", {"--data-dir", home / "empty"}),
+                  "The toy's folder " + home / "empty" + " cannot be written (Permission denied): give a --data-dir");
 }
 
 TEST_F(CommandLineTest, ASceneFindsTheContentUnpackedInTheUsersFolder) {
