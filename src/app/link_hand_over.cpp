@@ -53,30 +53,8 @@ void SendAll(int socket, std::string_view bytes, const std::string& path) {
     }
 }
 
-// The byte that the run answered; none when it ended without a word, and `timedOut` when it gave none in time.
-constexpr char timedOut = 0;
-
-std::optional<char> AnswerOf(int socket) {
-    char answer = 0;
-    ssize_t count = 0;
-    do {
-        count = recv(socket, &answer, 1, 0);
-    } while (count < 0 && errno == EINTR);
-    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        // The run may be answering at this very moment. Once the socket is shut for reading, its answer cannot come
-        // any more, and the run learns so: what has come by then is the answer that counts for both.
-        shutdown(socket, SHUT_RD);
-        count = recv(socket, &answer, 1, MSG_DONTWAIT);
-        if (count != 1) return timedOut;
-    }
-    if (count != 1) return std::nullopt;
-    return answer;
-}
-
-std::string Refusal(std::optional<char> answer) {
-    if (!answer) return "it ended, or dropped the link, without taking it";
-    if (*answer == timedOut) return fmt::format("it did not answer within {} s", runPatienceSeconds);
-    switch (static_cast<LinkAnswer>(*answer)) {
+std::string ReasonFor(char answer) {
+    switch (static_cast<LinkAnswer>(answer)) {
         case LinkAnswer::TooMany:
             return "it has too many gifts waiting";
         case LinkAnswer::NoGifts:
@@ -88,6 +66,26 @@ std::string Refusal(std::optional<char> answer) {
     }
 }
 
+// Why the run did not take the link; none when it did.
+std::optional<std::string> RefusalOf(int socket) {
+    char answer = 0;
+    ssize_t count = 0;
+    do {
+        count = recv(socket, &answer, 1, 0);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        // The run may be answering at this very moment. Once the socket is shut for reading, its answer cannot come
+        // any more, and the run learns so: what has come by then is the answer that counts for both.
+        shutdown(socket, SHUT_RD);
+        if (recv(socket, &answer, 1, MSG_DONTWAIT) != 1)
+            return fmt::format("it did not answer within {} s", runPatienceSeconds);
+    } else if (count != 1) {
+        return "it ended, or dropped the link, without taking it";
+    }
+    if (answer == static_cast<char>(LinkAnswer::Taken)) return std::nullopt;
+    return ReasonFor(answer);
+}
+
 }  // namespace
 
 void HandLinkToRunningToy(const std::string& dataFolder, const std::string& link) {
@@ -95,9 +93,8 @@ void HandLinkToRunningToy(const std::string& dataFolder, const std::string& link
     const Descriptor socket = Connect(dataFolder, path);
     SendAll(socket.Get(), link, path);
     shutdown(socket.Get(), SHUT_WR);
-    const std::optional<char> answer = AnswerOf(socket.Get());
-    if (answer == static_cast<char>(LinkAnswer::Taken)) return;
-    throw Error("The toy that runs on {} did not take the link: {}", dataFolder, Refusal(answer));
+    const std::optional<std::string> refusal = RefusalOf(socket.Get());
+    if (refusal) throw Error("The toy that runs on {} did not take the link: {}", dataFolder, *refusal);
 }
 
 }  // namespace vantro
