@@ -201,7 +201,7 @@ int RunProgram(const Executable& program, int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         // The parser's own complaints, of an option it does not know or one without its value, say nothing of what
         // the options are.
-        PrintError(program, fmt::format("{} (see --help)", error.what()));
+        PrintError(program, fmt::format("{} (see --help)", Shown(error.what())));
         return misusedStatus;
     } catch (const std::exception& error) {
         PrintError(program, error.what());

@@ -58,6 +58,7 @@ TEST_F(CommandLineTest, ABadOptionGetsOneClearLine) {
         {{"https://gifts.example/\r\nslime"}, "must be one link on one line"},
         // What a stranger sent, as far as a line shows it well, and nothing that the terminal would act on.
         {{"\x1b[31m" + std::string(100'000, 'y')}, "LINK \"\\x1b[31m" + std::string(95, 'y') + "…\": must be"},
+        {{"https://gifts.example/", "\x1b[31m" + std::string(100'000, 'y')}, "not expected: \\x1b[31my"},
         {{"--link-file", home / "link.txt", "https://gifts.example/"}, "--link-file excludes LINK"},
         {{"--package", home / "missing"}, "no packaged folder"},
         {{"--data-dir", "/dev/null/slime"}, "/dev/null/slime"},
