@@ -33,7 +33,26 @@ install_packages() {
         done
     done
     ((${#missing[@]})) || return 0
+    may_use_sudo "${missing[@]}" || return 1
     step packages "Installing${as_root:+ with sudo}: ${missing[*]}" apt_install "${missing[@]}"
+}
+
+# may_use_sudo PACKAGE…: true unless sudo is needed and missing, or refuses the user; then says in one line what to do.
+# A Debian installed with a root password has no sudo.
+may_use_sudo() {
+    local problem
+    ((${#as_root[@]})) || return 0
+    if ! command -v sudo >/dev/null; then
+        problem="sudo is not installed"
+    elif ! sudo -v 2>/dev/null; then
+        problem="sudo does not let you"
+    else
+        return 0
+    fi
+    echo "Installing needs root, and $problem: run su -c 'apt-get update && apt-get install" \
+        "--no-install-recommends $*' with the root password, or join the sudo group (su -c 'adduser $(id -un) sudo'," \
+        "then log in again), then run scripts/${0##*/} again." >&2
+    return 1
 }
 
 apt_install() {

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -25,6 +26,8 @@ namespace {
 constexpr char launchScene[] = "launch";
 // Each may be as long as a link can be.
 constexpr size_t mostWaitingLinks = 16;
+// The scenes from which the toy's own flow reaches the home screen, where a gift is shown. The others are side scenes.
+constexpr std::string_view scenesOnTheWayHome[] = {launchScene, "prepare", "home"};
 // The slime counts in steps, so a fast display must not hurry it, whichever scene is opened first.
 constexpr int frameRate = 60;
 
@@ -52,10 +55,10 @@ void TidyAfterCutShortRun(const Folders& folders) {
 
 App::App(Options options) : options_(std::move(options)), lock_(options_.dataFolder) {
     PrintLog(options_.verbose);
+    OpenInbox();
     engine_.Provide<Profile>(options_.profile);
     engine_.Provide<Screen>(options_.screen);
-    const Folders& folders = engine_.Provide<Folders>(options_.packageFolder, options_.dataFolder);
-    RequireWritableFolders(folders);
+    const Folders& folders = ProvideWritableFolders(engine_, options_.packageFolder, options_.dataFolder);
     Service<JavaSettings>().classPath = options_.javaClasspath;
     Service<BuiltInServers>() = {options_.objectStore.value_or(""), options_.contentServer.value_or("")};
     if (options_.seed) engine_.Provide<Random>(*options_.seed);
@@ -64,19 +67,37 @@ App::App(Options options) : options_(std::move(options)), lock_(options_.dataFol
     RegisterEverything();
     TidyAfterCutShortRun(folders);
     if (!options_.link.empty()) OpenLink(options_.link);
-    try {
-        inbox_.emplace(options_.dataFolder, [this](std::string link) { return OpenLink(std::move(link)); });
-    } catch (const Error& error) {
-        LogWarning("Links cannot be handed to this run: {}", error.what());
-    }
     Service<Frame>().On(Phase::Messages, [this] { DeliverLink(); });
 }
 
-bool App::OpenLink(std::string url) {
-    if (pendingLinks_.size() >= mostWaitingLinks) {
-        LogWarning("A gift link was turned away: {} are waiting already", mostWaitingLinks);
-        return false;
+// Right after the lock, before anything slow: a start that lost the race for it waits only a moment for the socket.
+void App::OpenInbox() {
+    try {
+        inbox_.emplace(
+            options_.dataFolder, [this] { return AnswerToHandedLink(); },
+            [this](std::string link) { pendingLinks_.push_back(std::move(link)); });
+    } catch (const Error& error) {
+        LogWarning("Links cannot be handed to this run: {}", error.what());
     }
+}
+
+bool App::HasRoomForLink() const {
+    if (pendingLinks_.size() < mostWaitingLinks) return true;
+    LogWarning("A gift link was turned away: {} are waiting already", mostWaitingLinks);
+    return false;
+}
+
+LinkAnswer App::AnswerToHandedLink() const {
+    if (!options_.scene.empty() &&
+        std::ranges::find(scenesOnTheWayHome, options_.scene) == std::end(scenesOnTheWayHome)) {
+        LogWarning("A gift link was turned away: the scene {} never shows a gift", options_.scene);
+        return LinkAnswer::NoGifts;
+    }
+    return HasRoomForLink() ? LinkAnswer::Taken : LinkAnswer::TooMany;
+}
+
+bool App::OpenLink(std::string url) {
+    if (!HasRoomForLink()) return false;
     pendingLinks_.push_back(std::move(url));
     return true;
 }

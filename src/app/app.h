@@ -26,6 +26,10 @@ public:
     bool OpenLink(std::string url);
 
 private:
+    bool HasRoomForLink() const;
+    // What a link that another start hands over is answered.
+    LinkAnswer AnswerToHandedLink() const;
+    void OpenInbox();
     void DeliverLink();
 
     Options options_;

@@ -4,18 +4,26 @@
 
 #include <string>
 
+#include "engine/base/error.h"
+
 namespace vantro {
+
+// Another run holds the data folder.
+class DataFolderHeld : public Error {
+public:
+    using Error::Error;
+};
 
 class DataFolderLock {
 public:
-    // Makes the folder if it is missing. Raises an `Error` if another run holds it.
+    // Makes the folder, owner-only, if it is missing. Raises `DataFolderHeld` if another run holds it.
     explicit DataFolderLock(const std::string& dataFolder);
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
 private:
-    int folder_;
+    int file_;
 };
 
 }  // namespace vantro

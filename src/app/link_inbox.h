@@ -1,48 +1,47 @@
 // Lets a player open a gift link while the toy runs: a second start with a link hands it over through a socket in the
-// data folder, which only the folder's owner can reach, and ends. The running toy takes it as if it had come then.
+// data folder, which only the folder's owner can reach. The running toy takes it as if it had come then.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/link_socket.h"
+
 namespace vantro {
-
-// Whether a run holds the data folder. A missing folder is held by none.
-bool IsDataFolderHeld(const std::string& dataFolder);
-
-// Gives the link to the run that holds the folder, and returns once that run has taken it. Raises an `Error` if it
-// did not.
-void HandLinkToRunningToy(const std::string& dataFolder, const std::string& link);
 
 class LinkInbox {
 public:
-    // True if the link was taken; the sender is told either way.
-    using Take = std::function<bool(std::string link)>;
+    // What the run would answer a link now; when it is not `Taken`, the log says why.
+    using Answer = std::function<LinkAnswer()>;
+    // A link whose sender has been told that it was taken.
+    using Take = std::function<void(std::string link)>;
 
-    // For the run that holds the folder. Raises an `Error` if the socket cannot be made.
-    LinkInbox(const std::string& dataFolder, Take take);
+    // For the run that holds the folder, as soon as it holds it: a start that lost the race for the lock waits only a
+    // moment for the socket. Raises an `Error` if the socket cannot be made.
+    LinkInbox(const std::string& dataFolder, Answer answer, Take take);
     LinkInbox(const LinkInbox&) = delete;
     LinkInbox& operator=(const LinkInbox&) = delete;
     ~LinkInbox();
 
-    // Reads what has come, without waiting; a link is taken once its sender has said all.
+    // Reads what has come, without waiting; a link is answered once its sender has said all.
     void Poll();
 
 private:
     struct Sender {
         int socket;
         std::string link;
+        double deadline;  // By the engine's real time.
     };
 
     void Accept();
     // False once the sender is done with.
     bool Read(Sender& sender);
-    void Answer(const Sender& sender, bool taken);
 
     std::string path_;
     int listener_;
     std::vector<Sender> senders_;
+    Answer answer_;
     Take take_;
 };
 

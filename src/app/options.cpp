@@ -8,7 +8,8 @@
 #include <CLI/CLI.hpp>
 
 #include "activities/slime_games/gift_link.h"
-#include "app/link_inbox.h"
+#include "app/data_folder_lock.h"
+#include "app/link_hand_over.h"
 #include "engine/base/error.h"
 #include "engine/base/parse.h"
 #include "engine/graphics/bitmap.h"
@@ -49,24 +50,51 @@ std::string ReadAddress(const std::string& text) {
     return text;
 }
 
-// Longer than a command line holds, and bounded as any link is. The line break that an editor ends a file with is no
-// part of the link.
+// As a terminal or an editor leaves it: the white space around it, and the line breaks that end a file, are no part
+// of it. A second line would else be read as more keys of the first.
+std::string ReadLink(const std::string& given) {
+    const std::string text(Trim(given));
+    if (text.size() > GiftLink::longestAddress)
+        throw Error("the link is longer than {} bytes", GiftLink::longestAddress);
+    if (text.find_first_of("\r\n") != std::string::npos) throw Error("must be one link on one line");
+    return ReadAddress(text);
+}
+
+// Longer than a command line holds, and bounded as any link is, with room for the white space around it.
 std::string ReadLinkFile(const std::string& path) {
+    constexpr size_t roomForSpace = 4096;
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > GiftLink::longestAddress + 2) {
+    if (!error && size > GiftLink::longestAddress + roomForSpace) {
         throw Error("the link is longer than {} bytes", GiftLink::longestAddress);
     }
-    std::string link = ReadTextFile(path);
-    while (!link.empty() && (link.back() == '\n' || link.back() == '\r')) link.pop_back();
-    if (link.size() > GiftLink::longestAddress)
-        throw Error("the link is longer than {} bytes", GiftLink::longestAddress);
-    return ReadAddress(link);
+    return ReadLink(ReadTextFile(path));
 }
 
 std::string ReadName(const std::string& text) {
     if (text.empty()) throw Error("must not be empty");
     return text;
+}
+
+// What the player gave, as far as a line shows it well: a stranger's link may be long, and hold what a terminal
+// would take as commands.
+std::string Shown(std::string_view text) {
+    constexpr size_t mostCharacters = 100;
+    std::string shown;
+    size_t characters = 0, at = 0;
+    for (; at < text.size() && characters < mostCharacters; ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        // Bytes that go on a character of several do not count.
+        if ((byte & 0xC0) != 0x80) ++characters;
+        if (byte < 0x20 || byte == 0x7F) {
+            shown += fmt::format("\\x{:02x}", byte);
+        } else {
+            shown += text[at];
+        }
+    }
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) shown += text[at++];
+    if (at < text.size()) shown += "…";
+    return shown;
 }
 
 // `read` turns the option's text into its value, or raises an `Error` that says what the text must be.
@@ -77,7 +105,7 @@ void AddOption(CLI::App& parser, const std::string& name, const char* placeholde
         try {
             target = read(text);
         } catch (const Error& error) {
-            throw Error("{} \"{}\": {}", name, text, error.what());
+            throw Error("{} \"{}\": {}", name, Shown(text), error.what());
         }
     };
     parser.add_option_function<std::string>(name, store, help)->type_name(placeholder);
@@ -90,7 +118,9 @@ void AddOptions(CLI::App& parser, Options& to) {
               to.dataFolder, ReadName);
     AddOption(parser, "--platform", "P", "desktop (the default), android, ios or editor", to.profile.platform,
               ReadPlatform);
-    AddOption(parser, "--size", "WxH", "The screen in pixels; 540x960 by default", to.screen, ReadSize);
+    AddOption(parser, "--size", "WxH",
+              "The screen in pixels; by default the largest of 9 by 16 that the display holds, up to 540x960",
+              to.screen, ReadSize);
     AddOption(parser, "--scene", "NAME", "Opens that scene in place of the launch scene", to.scene, ReadName);
     AddOption(parser, "--seed", "N", "Seeds the random numbers", to.seed, ReadSeed);
     AddOption(parser, "--object-store", "URL", "The first built-in server entry", to.objectStore, ReadAddress);
@@ -103,7 +133,7 @@ void AddOptions(CLI::App& parser, Options& to) {
     AddOption(parser, "LINK", "",
               "A gift link, opened once the home screen is up; while another run has the same data folder, it is "
               "handed to that run, and this one ends",
-              to.link, ReadAddress);
+              to.link, ReadLink);
     parser.get_option("LINK")->excludes("--link-file");
 }
 
@@ -137,6 +167,17 @@ void PrintError(const Executable& program, std::string message) {
     fmt::print(stderr, "{}: {}\n", program.name, message);
 }
 
+// A start with a link that finds the folder held, even by a run that started a moment before, gives the link to it.
+void RunOrHandOver(const Executable& program, const Options& options) {
+    try {
+        program.run(options);
+    } catch (const DataFolderHeld&) {
+        if (options.link.empty()) throw;
+        HandLinkToRunningToy(options.dataFolder, options.link);
+        fmt::print(program.notices, "The gift was handed to the toy that runs on {}\n", options.dataFolder);
+    }
+}
+
 }  // namespace
 
 std::string ProgramBeside(const std::string& name) {
@@ -151,19 +192,16 @@ int RunProgram(const Executable& program, int argc, const char* const* argv) {
     int statusOnError = misusedStatus;
     try {
         parser.parse(argc, argv);
+        options.sizeGiven = parser.count("--size") > 0;
         FillInDefaults(options);
         statusOnError = failedStatus;
-        if (!options.link.empty() && IsDataFolderHeld(options.dataFolder)) {
-            HandLinkToRunningToy(options.dataFolder, options.link);
-        } else {
-            program.run(options);
-        }
+        RunOrHandOver(program, options);
     } catch (const CLI::CallForHelp&) {
         fmt::print("{}", parser.help());
     } catch (const CLI::ParseError& error) {
         // The parser's own complaints, of an option it does not know or one without its value, say nothing of what
         // the options are.
-        PrintError(program, fmt::format("{} (see --help)", error.what()));
+        PrintError(program, fmt::format("{} (see --help)", Shown(error.what())));
         return misusedStatus;
     } catch (const std::exception& error) {
         PrintError(program, error.what());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +16,8 @@ struct Options {
     std::string dataFolder;
     Profile profile;
     Screen screen;
-    std::string scene;  // Empty for the launch scene.
+    bool sizeGiven = false;  // Else a window fits the display.
+    std::string scene;       // Empty for the launch scene.
     std::optional<uint32_t> seed;
     // The two built-in server entries, where they are not to come from the package's settings.
     std::optional<std::string> objectStore;
@@ -29,6 +31,8 @@ struct Executable {
     std::string name;
     std::string purpose;
     std::function<void(const Options&)> run;
+    // Where the line goes that says a gift was handed to the run that has the folder.
+    std::FILE* notices = stdout;
 };
 
 // Where the program of that name is, when it was built beside this one.

@@ -7,9 +7,9 @@
 namespace vantro {
 namespace {
 
-Window& OpenWindow() {
+Window& OpenWindow(const Options& options) {
     try {
-        return Window::Open("Slime");
+        return Window::Open("Slime", options.sizeGiven ? Window::Size::OfScreen : Window::Size::FitDisplay);
     } catch (const NoDisplay& error) {
         throw Error("{}, or use {}, which needs none", error.what(), ProgramBeside("slime-drive"));
     }
@@ -17,7 +17,7 @@ Window& OpenWindow() {
 
 void Play(const Options& options) {
     App app(options);
-    Window& window = OpenWindow();
+    Window& window = OpenWindow(options);
     app.OpenFirstScene();
     while (window.RunFrame()) {
     }

@@ -40,7 +40,8 @@ TEST_F(CommandLineTest, ABadOptionGetsOneClearLine) {
     WriteTextFile(home / "long.txt", "https://gifts.example/slime?x=" + std::string(1 << 20, 'x'));
     WriteTextFile(home / "word.txt", "slime\n");
     WriteTextFile(home / "link.txt", "https://gifts.example/slime\n");
-    const std::pair<Words, const char*> cases[] = {
+    WriteTextFile(home / "two.txt", "https://gifts.example/slime?l=One\nhttps://gifts.example/slime?cb=FF0000\n");
+    const std::pair<Words, std::string> cases[] = {
         {{"--colour"}, "--colour (see --help)"},
         {{"--seed"}, "--seed: 1 required N missing (see --help)"},
         {{"--seed", "1e3"}, "must be a whole number"},
@@ -53,6 +54,11 @@ TEST_F(CommandLineTest, ABadOptionGetsOneClearLine) {
         {{"--link-file", home / "missing.txt"}, "No such file or directory"},
         {{"--link-file", home / "long.txt"}, "the link is longer than 1048576 bytes"},
         {{"--link-file", home / "word.txt"}, "must be a web address"},
+        {{"--link-file", home / "two.txt"}, "must be one link on one line"},
+        {{"https://gifts.example/\r\nslime"}, "must be one link on one line"},
+        // What a stranger sent, as far as a line shows it well, and nothing that the terminal would act on.
+        {{"\x1b[31m" + std::string(100'000, 'y')}, "LINK \"\\x1b[31m" + std::string(95, 'y') + "…\": must be"},
+        {{"https://gifts.example/", "\x1b[31m" + std::string(100'000, 'y')}, "not expected: \\x1b[31my"},
         {{"--link-file", home / "link.txt", "https://gifts.example/"}, "--link-file excludes LINK"},
         {{"--package", home / "missing"}, "no packaged folder"},
         {{"--data-dir", "/dev/null/slime"}, "/dev/null/slime"},
@@ -91,6 +97,12 @@ TEST_F(CommandLineTest, AFolderThatCannotBeWrittenIsRefused) {
     ExpectRefusal(Command("slime-drive", {}), "The toy's folder " + home / "slime/files" + " cannot be written");
     std::filesystem::permissions(home / "slime/files", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
+    // An empty one says the same, with the same hint.
+    CreateFolder(home / "empty");
+    std::filesystem::permissions(home / "empty", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    ExpectRefusal(Command("slime-drive", {"--data-dir", home / "empty"}),
+                  "The toy's folder " + home / "empty" + " cannot be written (Permission denied): give a --data-dir");
 }
 
 TEST_F(CommandLineTest, ASceneFindsTheContentUnpackedInTheUsersFolder) {

@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-mkdir -p "$work/scripts/packages" "$work/bin"
+mkdir -p "$work/scripts/packages" "$work/bin" "$work/sudo" "$work/tools"
 cp "$checkout/scripts/common.sh" "$work/scripts/"
 printf '# Packages.\ncmake\nlibfoo-dev\n\nlibbar-dev\n' >"$work/scripts/packages/play.txt"
 
@@ -16,9 +16,11 @@ cat >"$work/bin/dpkg-query" <<'END'
 #!/bin/sh
 if [ "$3" = cmake ] || [ -n "${INSTALLED:-}" ]; then echo installed; else exit 1; fi
 END
-cat >"$work/bin/sudo" <<'END'
+# Where REFUSES is set, as for a user outside the sudoers file.
+cat >"$work/sudo/sudo" <<'END'
 #!/bin/sh
-exec "$@"
+if [ -n "${REFUSES:-}" ]; then echo "Sorry, user player may not run sudo on debian." >&2; exit 1; fi
+[ "$1" = -v ] || exec "$@"
 END
 # As chatty as the real one, and failing to install where FAIL is set.
 cat >"$work/bin/apt-get" <<'END'
@@ -27,15 +29,21 @@ echo "$*" >>"$WORK/apt-get.calls"
 seq -f 'Unpacking package %g' 500
 if [ "$1" = install ] && [ -n "${FAIL:-}" ]; then echo "E: Unable to locate package libbar-dev" >&2; exit 100; fi
 END
-chmod +x "$work/bin/"*
+chmod +x "$work/bin/"* "$work/sudo/sudo"
+# Only these, so that no sudo of the machine's is found where the test has none.
+for tool in bash dirname env grep id mkdir nproc sed seq tail; do ln -s "$(command -v "$tool")" "$work/tools/"; done
 
-# install ENVIRONMENT…: runs install_packages play, and keeps its status, its standard error and the calls it made.
+# install ENVIRONMENT…: runs install_packages play as scripts/run does, and keeps its status, its standard error and
+# the calls it made. With AS_USER set it runs as a user who needs sudo, and with NO_SUDO set there is none.
 install() {
     rm -f "$work/apt-get.calls"
     touch "$work/apt-get.calls"
     status=0
-    env "$@" WORK="$work" PATH="$work/bin:$PATH" bash -c 'source "$1/scripts/common.sh" && install_packages play' _ \
-        "$work" >"$work/out" 2>"$work/err" || status=$?
+    local path=$work/bin:$work/sudo:$work/tools
+    [[ ! " $* " =~ " NO_SUDO=1 " ]] || path=$work/bin:$work/tools
+    env "$@" WORK="$work" PATH="$path" bash -c \
+        'source "$1/scripts/common.sh" && { [[ -z ${AS_USER:-} ]] || as_root=(sudo); } && install_packages play' \
+        run "$work" >"$work/out" 2>"$work/err" || status=$?
     errors=$(<"$work/err")
     calls=$(<"$work/apt-get.calls")
 }
@@ -65,5 +73,18 @@ expect '(($(wc -l <<<"$errors") < 50))'
 install INSTALLED=1
 expect '((status == 0))'
 expect '[[ -z $errors && -z $calls ]]'
+
+install AS_USER=1
+expect '((status == 0))'
+expect '[[ $errors == "Installing with sudo: libfoo-dev libbar-dev" ]]'
+
+# Without sudo, or with one that refuses, one line says what to run as root, or how to join the sudo group.
+for case in NO_SUDO=1 REFUSES=1; do
+    install AS_USER=1 "$case"
+    expect '((status == 1))'
+    expect '(($(wc -l <<<"$errors") == 1))'
+    expect '[[ $errors == "Installing needs root, and sudo "*": run su -c '"'"'apt-get update && apt-get install --no-install-recommends libfoo-dev libbar-dev'"'"' with the root password, or join the sudo group (su -c '"'"'adduser "*" sudo'"'"', then log in again), then run scripts/run again." ]]'
+    expect '[[ -z $calls ]]'
+done
 
 ((failures == 0))

@@ -115,9 +115,21 @@ TEST_F(WindowTest, TheProgramShowsTheSlimeAndClosesWithoutAWord) {
     Process toy({BuildPath("bin/slime"), "--scene", "sandbox", "--size", "180x320", "--data-dir", folder.Path()});
     const XWindow outside(std::stoul(FindWindow()));
     EXPECT_TRUE(Eventually([&] { return outside.Picture().At(90, 160) != Color32{0, 0, 0, 255}; }));
+    EXPECT_EQ(outside.Picture().width, 180);
     outside.AskToClose();
     EXPECT_EQ(toy.Wait(), 0);
     EXPECT_EQ(toy.Output() + toy.Errors(), "");
+}
+
+// The usual 540x960 would not fit the test's display of 800x600: the top row and the shelf would be cut.
+TEST_F(WindowTest, WithoutASizeTheWindowIsTheLargestOfThePhonesShapeThatTheDisplayHolds) {
+    Process toy({BuildPath("bin/slime"), "--scene", "sandbox", "--data-dir", folder.Path()});
+    const XWindow outside(std::stoul(FindWindow()));
+    const Bitmap picture = outside.Picture();
+    EXPECT_EQ(picture.width, 333);
+    EXPECT_EQ(picture.height, 592);
+    outside.AskToClose();
+    EXPECT_EQ(toy.Wait(), 0);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ void Drive(const Options& options) {
 }  // namespace vantro
 
 int main(int argc, char** argv) {
-    return vantro::RunProgram({"slime-drive", "Runs Slime without a window, one JSON request a line.", vantro::Drive},
-                              argc, argv);
+    // Standard output is for the answers alone.
+    return vantro::RunProgram(
+        {"slime-drive", "Runs Slime without a window, one JSON request a line.", vantro::Drive, stderr}, argc, argv);
 }

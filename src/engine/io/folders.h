@@ -5,8 +5,12 @@
 
 namespace vantro {
 
+// Makes the folder, with any parents that are missing. A folder that this makes only its owner may enter, as it holds
+// the player's files; one that exists keeps its mode.
+void CreatePrivateFolder(const std::string& path);
+
 struct Folders {
-    // Makes the three folders of the player inside `dataFolder`.
+    // Makes the three folders of the player inside `dataFolder`, as private folders.
     Folders(const std::string& packageFolder, const std::string& dataFolder);
 
     std::string packaged;   // The app's own files, read-only.

@@ -56,7 +56,29 @@ NoDisplay NoDisplayError() {
                      fmt::join(named, " or "), SDL_GetError());
 }
 
-SDL_Window* MakeWindow(const std::string& title) {
+// The phone's shape, which every screen is laid out for.
+constexpr int shapeWidth = 9, shapeHeight = 16;
+
+// The largest of the phone's shape inside the room, and no larger than the screen is, in whole steps of the shape so
+// that it is exact.
+void FitShape(Screen& screen, int roomWidth, int roomHeight) {
+    const int steps = std::max(1, std::min({roomWidth / shapeWidth, roomHeight / shapeHeight, screen.width / shapeWidth,
+                                            screen.height / shapeHeight}));
+    screen.width = steps * shapeWidth;
+    screen.height = steps * shapeHeight;
+}
+
+// A window manager frames the window only once it is made: then it is made smaller if its frame does not fit.
+void FitInsideFrame(SDL_Window* window, const SDL_Rect& usable) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    Screen& screen = Service<Screen>();
+    const Screen before = screen;
+    FitShape(screen, usable.w - left - right, usable.h - top - bottom);
+    if (screen.width != before.width) SDL_SetWindowSize(window, screen.width, screen.height);
+}
+
+SDL_Window* MakeWindow(const std::string& title, Window::Size size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -64,10 +86,14 @@ SDL_Window* MakeWindow(const std::string& title) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    const Screen& screen = Service<Screen>();
+    Screen& screen = Service<Screen>();
+    SDL_Rect usable{};
+    const bool fit = size == Window::Size::FitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    if (fit) FitShape(screen, usable.w, usable.h);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.width,
                                           screen.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window) throw Error("Cannot open a window: {}", SDL_GetError());
+    if (fit) FitInsideFrame(window, usable);
     return window;
 }
 
@@ -107,13 +133,13 @@ Window::Library::~Library() {
     SDL_Quit();
 }
 
-Window& Window::Open(const std::string& title) {
+Window& Window::Open(const std::string& title, Size size) {
     Service<AudioListener>().useSoundCard = true;
-    return Engine::Current().Provide<GlContext, Window>(title);
+    return Engine::Current().Provide<GlContext, Window>(title, size);
 }
 
-Window::Window(const std::string& title)
-    : window_(MakeWindow(title), SDL_DestroyWindow),
+Window::Window(const std::string& title, Size size)
+    : window_(MakeWindow(title, size), SDL_DestroyWindow),
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext),
       events_(*window_) {
     if (!context_) throw Error("The graphics driver does not offer OpenGL ES 3.0: {}", SDL_GetError());

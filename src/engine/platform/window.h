@@ -22,11 +22,18 @@ public:
 
 class Window : public GlContext {
 public:
-    // Opens the running engine's window at the size of its `Screen`, and sends its sound to the sound card. Call it
-    // before anything is drawn or played. Raises `NoDisplay` where there is no display.
-    static Window& Open(const std::string& title);
+    enum class Size {
+        OfScreen,  // The size of the engine's `Screen`, as the player chose it.
+        // The largest of the phone's shape, 9 by 16, that the display's usable area holds, and no larger than the
+        // engine's `Screen`, which then takes that size.
+        FitDisplay,
+    };
 
-    explicit Window(const std::string& title);
+    // Opens the running engine's window, and sends its sound to the sound card. Call it before anything is drawn or
+    // played. Raises `NoDisplay` where there is no display.
+    static Window& Open(const std::string& title, Size size = Size::OfScreen);
+
+    Window(const std::string& title, Size size);
 
     // Waits until a frame is due by the wall clock, takes the window's events, runs the frame and shows it. False once
     // the window has been closed or the application has quit.
