@@ -15,12 +15,13 @@ local arrow = 605
 local splits = {Shapes = -100, Scrollers = 60, Playground = -20, Holes = 100, Fitters = -50}
 
 -- A phone longer than 16:9 leaves the canvas too low for the title, the card and the dots one above the other: there
--- the title and the dots share a row above the card, which is a little smaller still.
+-- the title and the dots share a row above the card, which is a little smaller still and keeps only a thin rim.
 local roomyHeight = 780
-local margin = 10
-local rowHeight = 80 -- Of the title's words.
+local margin = 8
+local rowHeight = 77 -- Of the title's words.
 local dotsWidth = 5 * 44 + 4 * 12
 local cardSize = viewSize + Vector2(20, 60)
+local thinCardSize = viewSize + Vector2(20, 20)
 
 local Tour = Sideways.For({
     {path = "Ribbon", position = Vector2(0, 337), size = Vector2(760, 100)},
@@ -68,10 +69,13 @@ local function inOneRow(gameObject, canvas)
     rect(gameObject, "PagerDots").anchoredPosition = Vector2(canvas.width / 2 - margin - dotsWidth / 2, row)
 
     local below = row - rowHeight / 2 - margin
-    local cardScale = math.min(scale, (below + canvas.height / 2 - margin) / cardSize.y)
-    local middleY = below - cardSize.y * cardScale / 2
+    local cardScale = math.min(scale, (below + canvas.height / 2 - margin) / thinCardSize.y)
+    local middleY = below - thinCardSize.y * cardScale / 2
     local card, pager = rect(gameObject, "Card"), rect(gameObject, "Pager")
+    card.sizeDelta = thinCardSize
     card.anchoredPosition, pager.anchoredPosition = Vector2(0, middleY), Vector2(0, middleY)
+    -- The card's round corners would show the square ones of the pager's mask; it clips all the same.
+    pager:GetComponent("Mask").showMaskGraphic = false
     for _, part in ipairs({card, pager}) do part.localScale = Vector3(cardScale, cardScale, 1) end
     rect(gameObject, "Previous").anchoredPosition = Vector2(-arrow, middleY)
     rect(gameObject, "Next").anchoredPosition = Vector2(arrow, middleY)
