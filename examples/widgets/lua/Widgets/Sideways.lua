@@ -65,7 +65,9 @@ end
 
 local function inOneRow(gameObject, canvas)
     local row = canvas.height / 2 - margin - rowHeight / 2
-    rect(gameObject, "Ribbon").anchoredPosition = Vector2(0, row)
+    local ribbon, title = rect(gameObject, "Ribbon"), rect(gameObject, "Ribbon/Title")
+    ribbon.anchoredPosition = Vector2(0, row)
+    for _, part in ipairs({ribbon, title}) do part.sizeDelta = Vector2(part.sizeDelta.x, rowHeight) end
     rect(gameObject, "PagerDots").anchoredPosition = Vector2(canvas.width / 2 - margin - dotsWidth / 2, row)
 
     local below = row - rowHeight / 2 - margin
