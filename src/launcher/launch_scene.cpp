@@ -158,7 +158,7 @@ Tween LaunchScene::MoveBar(float fill, float seconds) {
 
 Task LaunchScene::ShowPercent() {
     while (progressBar) {
-        if (pecentText) pecentText->SetText(fmt::format("{:02}", TruncateToInt(progressBar->FillAmount() * 100)));
+        if (pecentText) pecentText->SetText(fmt::format("{}", TruncateToInt(progressBar->FillAmount() * 100)));
         co_await WaitSeconds(labelInterval);
     }
 }

@@ -17,10 +17,10 @@ protected:
     }
 
     // With a finger that lands first, and lifts afterwards.
-    void Stir(int frames) {
-        Touch(Action::Down, {0, 0});
-        for (int i = 1; i <= frames; ++i) Touch(Action::Move, {i % 2 * 0.2f, 0});
-        Touch(Action::Up, {frames % 2 * 0.2f, 0});
+    void Stir(int frames, double interval = frameTime) {
+        Touch(Action::Down, {0, 0}, 0, interval);
+        for (int i = 1; i <= frames; ++i) Touch(Action::Move, {i % 2 * 0.2f, 0}, 0, interval);
+        Touch(Action::Up, {frames % 2 * 0.2f, 0}, 0, interval);
     }
 
     CreateElement& Beads(int count) {
@@ -154,7 +154,7 @@ TEST_F(CreationTest, DecorationsDropForStirsAndTapsAndAllAtOnceWhenTheFlowEnds) 
 
     for (int tap = 0; tap < 5; ++tap) Stir(0);
     EXPECT_EQ(slime.children.size(), 5u);
-    Stir(30);
+    Stir(60);
     EXPECT_EQ(slime.children.size(), 7u);
     EXPECT_EQ(progress.second, 19);
 
@@ -163,6 +163,17 @@ TEST_F(CreationTest, DecorationsDropForStirsAndTapsAndAllAtOnceWhenTheFlowEnds) 
     EXPECT_EQ(slime.children.size(), 20u);
     EXPECT_EQ(State(), "LabelSelect");
     EXPECT_EQ(progress.first, progress.second);
+}
+
+TEST_F(CreationTest, TheDropTakesAsManySecondsOfStirringAtAnyFrameRate) {
+    for (const double interval : {1.0 / 60, 1.0 / 30, 0.1}) {
+        SCOPED_TRACE(interval);
+        Send("OnCreateChildren", Beads(80));
+        Stir(2);
+        ASSERT_EQ(slime.children.size(), 2u);
+        Stir(static_cast<int>(std::round(1 / interval)), interval);
+        EXPECT_EQ(slime.children.size(), 4u);
+    }
 }
 
 TEST_F(CreationTest, ASlimeLoadEndsTheDrop) {

@@ -57,10 +57,10 @@ TEST_F(ColorizeTest, FromItsButtonToAPictureAndHome) {
                                           StartsWith("ColorizeWallpaper {duration: 0."), "ColorizeStart {}"));
 }
 
-TEST_F(ColorizeTest, TheConfettiOfAFinishedPictureLeavesItsBannerReadable) {
+TEST_F(ColorizeTest, TheConfettiOfAFinishedPictureLeavesItsWordsReadable) {
     Press("ColorizeButton");
     Press("FinishPaintingButton");
-    ExpectTheBannerReadableThroughTheConfetti("DonePanel");
+    ExpectTheWordsReadableThroughTheConfetti("DonePanel");
 }
 
 TEST_F(ColorizeTest, TheBrushGrowsOnlyWhileTheFingerMoves) {

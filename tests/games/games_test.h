@@ -10,6 +10,8 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/messages.h"
+#include "engine/ui/graphic/graphic.h"
+#include "engine/ui/text/text.h"
 #include "slime/records/slime_data.h"
 #include "support/home_test.h"
 #include "support/scene_queries.h"
@@ -65,30 +67,47 @@ protected:
         return Ref(FindDeepChild(Service<Scene>().Require("Canvas"), name))->template RequireComponent<T>();
     }
 
-    // Throws the confetti of the panel shown again, and checks that no piece ever covers the words of its banner.
-    void ExpectTheBannerReadableThroughTheConfetti(std::string_view panel) {
+    // Once the panel shown has settled, throws its confetti again, and checks that no piece ever covers the words that
+    // it shows, its banner, labels and buttons: they look the same with the pieces as without them.
+    void ExpectTheWordsReadableThroughTheConfetti(std::string_view panel) {
         const std::string path(panel);
-        // Clear of the card's round corners, past which the backdrop turns.
-        const Rect line = WorldArea(ComponentOn<RectTransform>(path + "/Banner/Text"));
-        const Rect words{line.x + line.height / 2, line.y + line.height / 4, line.width - line.height, line.height / 2};
+        StepSeconds(3);
+        std::vector<Rect> words;
+        for (const Text* text : Service<Scene>().Require(path).GetComponentsInChildren<Text>()) {
+            if (text->GetText().empty()) continue;
+            // Clear of the round corners of the card beneath, past which the backdrop shows.
+            const Rect line = WorldArea(*text);
+            words.push_back(
+                {line.x + line.height / 2, line.y + line.height / 4, line.width - line.height, line.height / 2});
+        }
+        ASSERT_GT(words.size(), 1u);
         const auto wordsOnScreen = [&] {
             const Bitmap screen = Screenshot();
             std::vector<Color32> pixels;
-            for (int y = static_cast<int>(words.y); y < static_cast<int>(words.Max().y); ++y) {
-                for (int x = static_cast<int>(words.x); x < static_cast<int>(words.Max().x); ++x) {
-                    pixels.push_back(screen.At(x, y));
+            for (const Rect& area : words) {
+                for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
+                    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.Max().x); ++x) {
+                        pixels.push_back(screen.At(x, y));
+                    }
                 }
             }
             return pixels;
         };
-        StepSeconds(3);
-        const std::vector<Color32> clear = wordsOnScreen();
         GameObject& confetti = Service<Scene>().Require(path + "/Confetti");
+        const std::vector<Graphic*> pieces = confetti.GetComponentsInChildren<Graphic>();
+        ASSERT_FALSE(pieces.empty());
+        const auto showPieces = [&](bool shown) {
+            for (Graphic* piece : pieces) piece->SetEnabled(shown);
+        };
         confetti.SetActive(false);
         confetti.SetActive(true);
         for (int frame = 0; frame < 80; frame += 4) {
             Step(4);
-            ASSERT_TRUE(wordsOnScreen() == clear) << panel << " at frame " << frame;
+            const std::vector<Color32> withPieces = wordsOnScreen();
+            showPieces(false);
+            const std::vector<Color32> withoutPieces = wordsOnScreen();
+            showPieces(true);
+            ASSERT_TRUE(withPieces == withoutPieces) << panel << " at frame " << frame;
         }
     }
 

@@ -136,6 +136,12 @@ TEST_F(GiftTest, ALinkAtLaunchIsUnwrappedKeptAndKnownAgain) {
     EXPECT_TRUE(IsShown("MakeButton"));
 }
 
+TEST_F(GiftTest, TheConfettiOfAnOpenedGiftLeavesItsWordsReadable) {
+    Receive(Link());
+    StepUntil([&] { return IsShown("OpenBoxPanel"); });
+    ExpectTheWordsReadableThroughTheConfetti("OpenBoxPanel");
+}
+
 TEST_F(GiftTest, AFaultyLinkIsReportedAndLeavesNoTrace) {
     Bytes garbled = Painted();
     std::fill(garbled.begin() + 200, garbled.begin() + 400, 0xFF);

@@ -85,11 +85,11 @@ TEST_F(GuessTest, StirringUncoversOneOfTheTwoColorsAndJudgesTheGuess) {
     EXPECT_EQ(outcomes.size(), 2);
 }
 
-TEST_F(GuessTest, TheConfettiOfARightGuessLeavesItsBannerReadable) {
+TEST_F(GuessTest, TheConfettiOfARightGuessLeavesItsWordsReadable) {
     Press("GuessButton");
     Press("LeftOption");
     Game().OnGuessDiscovered(0.5f, 0.5f);
-    ExpectTheBannerReadableThroughTheConfetti("GuessCorrectPanel");
+    ExpectTheWordsReadableThroughTheConfetti("GuessCorrectPanel");
 }
 
 TEST_F(GuessTest, LeftInTheMiddleItGivesThePlayersSlimeBackAndOnlyAGuessIsCharged) {

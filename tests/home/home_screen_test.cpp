@@ -46,7 +46,8 @@ TEST_F(HomeScreenTest, OpensOnTheSlimeLastChosenOnEveryPlatform) {
     }
 }
 
-// Where each decoration lies on the sheet at rest, how large it is and what it is made of.
+// Where each decoration lies on the sheet at rest, how large it is and what it is made of. The materials of a set often
+// share a name and differ in colour.
 std::vector<std::string> DecorationLook() {
     SoftBody rest = Slimer::Instance()->body;
     rest.meshPointPos = rest.origPos;
@@ -55,8 +56,9 @@ std::vector<std::string> DecorationLook() {
         child.Update(rest);
         const Transform& transform = child.GetGameObject()->GetTransform();
         const Renderer* renderer = child.GetGameObject()->GetComponentInChildren<Renderer>();
-        look.push_back(fmt::format("{:.4f} {:.4f} {:.4f} {}", transform.Position().x, transform.Position().y,
-                                   transform.LocalScale().x, renderer->SharedMaterial()->Name()));
+        const Material& material = *renderer->SharedMaterial();
+        look.push_back(fmt::format("{:.4f} {:.4f} {:.4f} {} {}", transform.Position().x, transform.Position().y,
+                                   transform.LocalScale().x, material.Name(), ToHexRgb(material.MainColor())));
     }
     return look;
 }

@@ -31,6 +31,40 @@ protected:
         return Service<Scene>().Require(name + "/Tub/Well/Picture").RequireComponent<Graphic>().MainTexture();
     }
 
+    // Where each decoration lies on the screen and what colour it is, and how far the sheet lies from its rest there.
+    // Depth is left out: bubbles come and go in it.
+    struct Shown {
+        float fromRest = 0;
+        std::vector<Vector2> decorations;
+        std::vector<std::string> colours;
+    };
+
+    static Shown WhatIsShown() {
+        const SoftBody& body = Slime().body;
+        Shown shown;
+        for (size_t i = 0; i < body.meshPointPos.size(); ++i) {
+            shown.fromRest =
+                std::max(shown.fromRest, glm::distance(Vector2(body.meshPointPos[i]), Vector2(body.origPos[i])));
+        }
+        for (const SlimeChild& child : Slime().children) {
+            shown.decorations.emplace_back(child.GetGameObject()->GetTransform().Position());
+            const Renderer& renderer = *child.GetGameObject()->GetComponentInChildren<Renderer>();
+            shown.colours.push_back(ToHexRgb(renderer.SharedMaterial()->MainColor()));
+        }
+        return shown;
+    }
+
+    // The slime lives: it wobbles a little by itself.
+    static void ExpectShownAlike(const Shown& shown, const Shown& made) {
+        constexpr float wobble = 0.05f;
+        EXPECT_LT(shown.fromRest, wobble);
+        EXPECT_EQ(shown.colours, made.colours);
+        ASSERT_EQ(shown.decorations.size(), made.decorations.size());
+        for (size_t i = 0; i < made.decorations.size(); ++i) {
+            EXPECT_THAT(shown.decorations[i], IsNear(made.decorations[i], wobble)) << i;
+        }
+    }
+
     static float Progress() {
         return Service<Scene>().Require("MakePanel/Stirring/ProgressBar").RequireComponent<Slider>().GetValue();
     }
@@ -73,6 +107,26 @@ TEST_F(MakeTest, AMadeSlimeIsKeptAsItWasUntilItIsDeleted) {
     EXPECT_FALSE(IsShown(name) || IsShown("DeleteButton"));
     Restart();
     EXPECT_FALSE(IsShown(name) || FileExists(GetPersistentDataPath4SlimeJson(name)));
+}
+
+TEST_F(MakeTest, TheNamingStepShowsTheSlimeAsItIsKeptAndShownAgain) {
+    Press("MakeButton");
+    Press("lagoon");
+    StirUntil("Choices");
+    Press("Orange");
+    StirUntil("deco_hearts");
+    Press("deco_hearts");
+    StirUntil("Naming");
+    StepSeconds(1);
+    const Shown made = WhatIsShown();
+    ASSERT_GT(made.decorations.size(), 10u);
+    ExpectShownAlike(made, made);
+    Press("SaveSlimeButton");
+    StepSeconds(1);
+    ExpectShownAlike(WhatIsShown(), made);
+    Restart();
+    StepSeconds(1);
+    ExpectShownAlike(WhatIsShown(), made);
 }
 
 TEST_F(MakeTest, CancelAtAnyStepBringsThePlayersSlimeBack) {

@@ -13,9 +13,6 @@
 namespace vantro {
 namespace {
 
-constexpr Screen upright{540, 960};
-constexpr Screen sideways{960, 540};
-
 class SidewaysTest;
 
 struct State {
@@ -107,9 +104,12 @@ private:
 };
 
 TEST_P(SidewaysTest, KeepsItsPartsAsLargeAndApartAsUpright) {
-    const SeenParts before = SeenOn(upright);
-    const SeenParts after = SeenOn(sideways);
-    ExpectSidewaysLikeUpright(before, after);
+    for (const auto& [upright, sideways] : everyPhoneTurned) {
+        SCOPED_TRACE(sideways.width);
+        const SeenParts before = SeenOn(upright);
+        const SeenParts after = SeenOn(sideways);
+        ExpectSidewaysLikeUpright(before, after);
+    }
 }
 
 void Nothing(SidewaysTest& test) {

@@ -17,9 +17,9 @@ protected:
     using Action = TouchReport::Action;
 
     // Runs the frame that sees it.
-    void Touch(Action action, Vector2 world, int id = 0) {
+    void Touch(Action action, Vector2 world, int id = 0, double interval = frameTime) {
         Service<Input>().ReportTouch({id, action, Vector2(Camera::Main()->WorldToScreenPoint({world, 0}))});
-        Step();
+        Step(1, interval);
     }
 
     void GiveTexture(int width, int height, Color32 color) {

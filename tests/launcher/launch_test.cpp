@@ -199,7 +199,7 @@ TEST_F(LaunchTest, IsLaidOutByLanguageAndAspectAndShowsItsPercent) {
         KillTweens(bar);
         bar.SetFillAmount(0.057f);
         Step(6);
-        EXPECT_EQ(ComponentOn<Text>("Frame" + ending + "/Text").GetText(), "05");
+        EXPECT_EQ(ComponentOn<Text>("Frame" + ending + "/Text").GetText(), "5");
     }
 }
 

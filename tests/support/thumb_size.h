@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,13 @@ inline void ExpectSidewaysLikeUpright(const SeenParts& upright, const SeenParts&
     }
 }
 
-// The five screens that every screen is looked at on: phones of three shapes, a tablet, and a phone held sideways.
-inline constexpr Screen everyScreen[] = {{540, 960}, {720, 1600}, {640, 1386}, {1536, 2048}, {960, 540}};
+// The screens that every screen is looked at on: phones of three shapes, a tablet, and phones of two shapes held
+// sideways, the wide one as long as the tallest phones are.
+inline constexpr Screen everyScreen[] = {{540, 960}, {720, 1600}, {640, 1386}, {1536, 2048}, {960, 540}, {1440, 720}};
+
+// Phones upright and held sideways, as a screen held sideways is compared with itself upright: 16:9, 2:1 and the
+// longest, 20:9.
+inline constexpr std::pair<Screen, Screen> everyPhoneTurned[] = {
+    {{540, 960}, {960, 540}}, {{720, 1440}, {1440, 720}}, {{720, 1600}, {1600, 720}}};
 
 }  // namespace vantro

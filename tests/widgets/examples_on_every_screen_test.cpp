@@ -18,14 +18,17 @@ TEST_P(ExampleOnEveryScreen, TakesAThumbOnEveryControl) {
 
 // Held sideways, a phone shows what it shows upright nearly as large, and no more crowded.
 TEST_P(ExampleOnEveryScreen, HeldSidewaysKeepsItsPartsAsLargeAndApartAsUpright) {
-    options.screen = {540, 960};
-    Open(GetParam());
-    Step(30);
-    const SeenParts upright = WhatThePlayerSees();
-    options.screen = {960, 540};
-    Open(GetParam());
-    Step(30);
-    ExpectSidewaysLikeUpright(upright, WhatThePlayerSees());
+    for (const auto& [upright, sideways] : everyPhoneTurned) {
+        SCOPED_TRACE(sideways.width);
+        options.screen = upright;
+        Open(GetParam());
+        Step(30);
+        const SeenParts seenUpright = WhatThePlayerSees();
+        options.screen = sideways;
+        Open(GetParam());
+        Step(30);
+        ExpectSidewaysLikeUpright(seenUpright, WhatThePlayerSees());
+    }
 }
 
 // The sprites example's sweets and flowers are world sprites, which a finger drags and taps just the same.

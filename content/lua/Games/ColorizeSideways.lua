@@ -8,8 +8,8 @@ local apart = Vector2(130, 140)
 
 return require("Toy/Sideways").For({
     {path = "StartPanel/Palette", anchor = Vector2(1, 0.5), position = Vector2(-340, -60), size = Vector2(600, 720)},
-    {path = "DonePanel/Frame", anchor = middle, position = Vector2(-300, -80), size = Vector2(1100, 640)},
-    {path = "DonePanel/Note", anchor = middle, position = Vector2(-300, -470)},
+    {path = "DonePanel/Frame", anchor = middle, position = Vector2(-300, -80), size = Vector2(1140, 700)},
+    {path = "DonePanel/Note", anchor = middle, position = Vector2(-300, -480)},
     {path = "DonePanel/PaintAgainButton", anchor = middle, position = buttons + Vector2(-apart.x, apart.y)},
     {path = "DonePanel/SaveButton", anchor = middle, position = buttons + apart},
     {path = "DonePanel/WallpaperButton", anchor = middle, position = buttons - apart},

@@ -28,6 +28,7 @@ std::string SlimeChange::LastChosenName() {
 }
 
 void SlimeChange::Load(CreateElement& element) {
+    slime_.creation.madeUuid.clear();
     const std::string name = element.elementData.elementName;
     const Ref<CreateElement> previous = std::exchange(slime_.createElement, &element);
     try {

@@ -61,7 +61,8 @@ void KeepAsUserSlime(Slimer& slime) {
 void SaveAsNewSlime(Slimer& slime, const std::string& typed) {
     const std::string label = CleanLabel(typed);
     SlimeElementData entry;
-    entry.slimeUUID = CreateSlimeUUID();
+    // The one that it was made under, by which its decorations were scattered.
+    entry.slimeUUID = slime.creation.madeUuid.empty() ? CreateSlimeUUID() : slime.creation.madeUuid;
     entry.elementName = CreateUserFname(entry.slimeUUID, true, label);
     entry.elementReadName = label;
 
@@ -71,6 +72,7 @@ void SaveAsNewSlime(Slimer& slime, const std::string& typed) {
         // Built afresh for its icon, which would otherwise show the hollow that stirring leaves.
         SlimeData(slime).Apply(slime);
         KeepAsUserSlime(slime);
+        slime.creation.madeUuid.clear();
     } catch (const Error&) {
         slime.createElement = previous;
         Destroy(&element.GetGameObject());

@@ -1,3 +1,4 @@
+#include "core/util/text_codes.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/parse.h"
@@ -77,6 +78,7 @@ private:
 Task BaseStep(Slimer& slime, Ref<CreateElement> base, float duration) {
     co_await NextFrame();
     slime.ChangeSlime(*base);
+    slime.creation.madeUuid = CreateSlimeUUID();
     const std::string name = base->elementData.elementName;
     const int parts = static_cast<int>(Split(base->elementData.stirStep, ',').size());
     slime.creation.createProto = name;

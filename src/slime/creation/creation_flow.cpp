@@ -14,6 +14,7 @@ constexpr Vector3 offStage(0, 0, 40);
 }  // namespace
 
 void CreationFlow::Start() {
+    settling_.Stop();
     slime_.isCreateActive = true;
     createProto.clear();
     createColor = Color::clear;
@@ -51,10 +52,13 @@ void CreationFlow::StirDecorations(CreateElement& set) {
 
 void CreationFlow::Finish() {
     slime_.isCreateActive = false;
+    settling_.Stop();
+    settling_ = slime_.StartTask(SettleStep(slime_));
 }
 
 void CreationFlow::Cancel() {
-    Finish();
+    slime_.isCreateActive = false;
+    settling_.Stop();
     StopStep();
 }
 

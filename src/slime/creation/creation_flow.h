@@ -28,7 +28,8 @@ public:
     void SelectNoColor();
     void StirDecorations(CreateElement& set);
 
-    // The running step hurries to its end in the next frame.
+    // The running step hurries to its end in the next frame, and the sheet eases back to its rest, the only shape that
+    // a record keeps: so the slime is shown as it will be kept.
     void Finish();
     void Cancel();
 
@@ -40,6 +41,9 @@ public:
     std::string createChild;
     Color createColor;
     bool allowCreateChildOverride = false;  // A base has been stirred.
+    // The identity that the slime being made is kept under, drawn when its base is poured: its decorations are
+    // scattered from it from the start, as they will be once it is saved. Empty once another slime is loaded.
+    std::string madeUuid;
 
 private:
     void Replace(const char* state, Task step);
@@ -47,6 +51,7 @@ private:
 
     Slimer& slime_;
     TaskHandle step_;
+    TaskHandle settling_;
     int stopCount_ = 0;
 };
 

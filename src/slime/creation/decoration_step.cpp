@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -13,6 +14,8 @@ constexpr int stirFramesToBegin = 2;
 constexpr int advancesPerDecoration = 15;
 constexpr int tapsForAll = 40;
 constexpr double dripPause = 1.2;  // Seconds.
+// Frame times such as 1/30 s add up to a hair under a whole advance.
+constexpr double roundingSlack = 1e-4;
 
 float RandomPitchFactor() {
     return Service<Random>().Range(0.8f, 1.2f);
@@ -31,7 +34,8 @@ float FullProgress(const Slimer& slime) {
     return static_cast<float>(slime.ChildObjectCount()) - 1;
 }
 
-// The host's creation of decorations, advanced by the player instead of by time.
+// The host's creation of decorations, advanced by the player's stirring instead of by the clock. A second of stirring
+// is worth as many advances as the slime takes steps in a second, however fast the frames come.
 class Drop {
 public:
     explicit Drop(Slimer& slime)
@@ -40,11 +44,21 @@ public:
           creation_(slime.CreateChildObjects(length_)) {}
 
     // False once all have dropped.
-    bool Advance() {
-        if (!AdvanceCreation()) return false;
-        progress_ += 1.0f / advancesPerDecoration;
+    bool Advance(int advances = 1) {
+        for (int i = 0; i < advances; ++i) {
+            if (!AdvanceCreation()) return false;
+            progress_ += 1.0f / advancesPerDecoration;
+        }
         Drip();
         return true;
+    }
+
+    // The advances that this frame's stirring has earned; a short frame may earn none.
+    int Stirred() {
+        stirred_ += Service<Clock>().DeltaTime() * Slimer::frameRate;
+        const int advances = static_cast<int>(std::floor(stirred_ + roundingSlack));
+        stirred_ -= advances;
+        return advances;
     }
 
     // True if a finger has just landed, which hurries the drop.
@@ -75,6 +89,7 @@ private:
     int length_;  // In advances.
     Task creation_;
     float progress_ = 0;  // In decorations.
+    double stirred_ = 0;  // In advances not yet made.
     double lastDrip_ = 0;
 };
 
@@ -115,8 +130,9 @@ Task DecorationStep(Slimer& slime, Ref<CreateElement> set) {
     if (entry.childAutoColor) TintDecorations(slime);
 
     Drop drop(slime);
-    while (drop.Advance()) {
+    for (int advances = 1; drop.Advance(advances);) {
         while (slime.isCreateActive && !slime.IsFingerActive() && !drop.TakeTap()) co_await NextFrame();
+        advances = slime.isCreateActive && slime.IsFingerActive() ? drop.Stirred() : 1;
         drop.Show();
         if (slime.isCreateActive) co_await NextFrame();
     }

@@ -23,4 +23,7 @@ void DropSpot(Slimer& slime);
 // Drops the set's decorations in one by one.
 Task DecorationStep(Slimer& slime, Ref<CreateElement> set);
 
+// Eases the sheet back to its rest, undoing what stirring did to its shape.
+Task SettleStep(Slimer& slime);
+
 }  // namespace vantro

@@ -47,7 +47,8 @@ public:
     std::string SlimeName() const;
     std::string SlimeReadName() const;
     std::string SlimeUUID() const;
-    std::string Identity() const override { return SlimeUUID(); }
+    // That of the slime being made, while it is.
+    std::string Identity() const override { return creation.madeUuid.empty() ? SlimeUUID() : creation.madeUuid; }
 
     // Makes the record the current one and builds the slime. The record has already been applied to the fields.
     void Init(const SlimeData& slimeData);
