@@ -1,10 +1,12 @@
 #include "engine/ui/text/text.h"
 
 #include "canvas/canvas_test.h"
+#include "engine/assets/resources.h"
 #include "engine/base/encoding.h"
 #include "engine/io/files.h"
 #include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/text/line_breaks.h"
 #include "engine/ui/text/text_layout.h"
 #include "support/paths.h"
 
@@ -154,6 +156,41 @@ TEST_F(TextTest, EveryWritingSystemIsShapedAndOrdered) {
                 << name;
         }
     }
+    // The scripts of more living languages have packaged faces; what none of those covers comes from the system's.
+    const std::pair<std::string, std::string> more[] = {
+        {"བོད་ཡིག", "Tibetan"},
+        {"ދިވެހި", "Thaana"},
+        {"ܣܘܪܝܝܐ", "Syriac"},
+        {"ᠮᠣᠩᠭᠣᠯ", "Mongolian"},
+        {"ᏣᎳᎩ", "Cherokee"},
+        {"ᓀᐦᐃᔭᐍᐏᐣ", "CanadianSyllabics"},
+        {"ᱥᱟᱱᱛᱟᱲᱤ", "OlChiki"},
+        {"ⵜⴰⵎⴰⵣⵉⵖⵜ", "Tifinagh"},
+        {"ꦧꦱꦗꦮ", "Javanese"},
+        {"ᬩᬲᬩᬮᬶ", "Balinese"},
+        {"ᮘᮞ ᮞᮥᮔ᮪ᮓ", "Sundanese"},
+        {"𞤀𞤣𞤤𞤢𞤥", "Adlam"},
+        {"ߒߞߏ", "NKo"},
+        {"ꕙꔤ", "Vai"},
+        {"ꆈꌠꉙ", "Yi"},
+        {"ꓡꓲ-ꓢꓴ", "Lisu"},
+        {"ᨅᨔ ᨕᨘᨁᨗ", ""},
+    };
+    std::string shown;
+    for (const auto& [name, face] : more) {
+        shown += name + "  ";
+        for (const PlacedCharacter& character : layOut(name)) {
+            const Font* font = character.glyph.font;
+            if (!font || IsBreakingSpace(character.code) || character.code == '-') continue;
+            EXPECT_NE(font, &sans) << name;
+            if (!face.empty()) {
+                EXPECT_EQ(font, RequireResource<Font>("Fonts/Scripts/" + face).Get()) << name;
+            }
+        }
+    }
+    text.SetFontStyle(FontStyle::Normal);
+    text.SetText(shown);
+    WriteFile(BuildPath("screenshots/writing_systems_more.png"), EncodePng(Draw()));
     const auto x = [](const PlacedCharacter& character) { return character.pen.x; };
 
     // Arabic is joined, and read from the right, where its line is aligned.
