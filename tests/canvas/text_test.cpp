@@ -218,6 +218,38 @@ TEST_F(TextTest, EveryWritingSystemIsShapedAndOrdered) {
     EXPECT_EQ(std::ranges::count_if(jamo, [](const auto& c) { return c.glyph.font != nullptr; }), 3);
 }
 
+// However many marks are stacked on a letter, none reaches far beyond its line, where the next thing lies; the marks of
+// real words all show.
+TEST_F(TextTest, MarksStayNearTheirLine) {
+    const auto glyphsOf = [](const TextLayout& layout) {
+        std::vector<std::pair<Glyph, Vector2>> glyphs;
+        for (const PlacedCharacter& character : layout.Characters()) {
+            if (character.glyph.font) glyphs.emplace_back(character.glyph, character.glyphOffset);
+            for (const PlacedGlyph& more : character.moreGlyphs) glyphs.emplace_back(more.glyph, more.offset);
+        }
+        return glyphs;
+    };
+    std::u32string piled = U"e";
+    for (char32_t mark = 0x0300; mark < 0x0314; ++mark) piled += mark;  // above
+    for (char32_t mark = 0x0316; mark < 0x032A; ++mark) piled += mark;  // below
+    const float em = 40;
+    const auto piledGlyphs = glyphsOf(TextLayout(EncodeUtf8(piled), {em, 1, false, false}, 1e4f));
+    EXPECT_GT(piledGlyphs.size(), 4);
+    for (const auto& [glyph, offset] : piledGlyphs) {
+        const GlyphBitmap ink = glyph.font->Rasterise(glyph.index, em, 0);
+        const float bottom = offset.y + static_cast<float>(ink.bottom);
+        EXPECT_LE(bottom + static_cast<float>(ink.height), (FontFamily::ascent + FontFamily::markRoom) * em + 1);
+        EXPECT_GE(bottom, -(FontFamily::descent + FontFamily::markRoom) * em - 1);
+    }
+
+    for (const std::string words : {"བསྒྲུབས", "ཨོཾ་མ་ཎི", "ปั๋ว", "שָׁלוֹם", "क्षत्रिय", "မြန်မာ", "ស្ត្រី", "Ậ́", "ܫܠܳܡܳܐ"}) {
+        const TextLayout layout(words, {em, 1, false, false}, 1e4f);
+        const Font& font = *layout.Characters().front().glyph.font;
+        const bool rightToLeft = layout.Characters().front().level % 2 == 1;
+        EXPECT_EQ(glyphsOf(layout).size(), font.Shape(DecodeUtf8(words), rightToLeft).size()) << words;
+    }
+}
+
 TEST_F(TextTest, EmojiKeepTheirOwnColoursAndFadeWithTheText) {
     // Yellow is no tint of blue: it can come only from the emoji's own colours.
     const auto yellowPixels = [&](Color color) {

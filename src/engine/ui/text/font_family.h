@@ -31,6 +31,8 @@ public:
     // In ems. Capitals and Chinese characters sit in the middle of such a line.
     static constexpr float ascent = 0.95f;
     static constexpr float descent = 0.25f;
+    // How far beyond those marks may reach, stacked on a letter, before they are left out.
+    static constexpr float markRoom = 0.4f;
     // What the rounded font's bold adds to the width of its strokes, which a face without a bold is given.
     static constexpr float syntheticBoldness = 0.025f;
 

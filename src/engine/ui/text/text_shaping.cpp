@@ -74,6 +74,13 @@ bool ShapeTogether(const Cluster& run, hb_script_t script, const Cluster& next,
            (!HasScript(next.script) || !HasScript(script) || next.script == script);
 }
 
+// A mark stacked so high or so low that it would reach into what lies above or below the line: it is not drawn. The
+// marks of every script reach less far.
+bool ReachesTooFar(const ShapedGlyph& glyph) {
+    return glyph.advance == 0 && (glyph.inkTop > FontFamily::ascent + FontFamily::markRoom ||
+                                  glyph.inkBottom < -FontFamily::descent - FontFamily::markRoom);
+}
+
 // A character that a glyph of the one before it draws, as alef in the ligature of lam and alef. A format character
 // that shaping hides is drawn by nobody.
 bool IsDrawnByAnother(const PlacedCharacter& character) {
@@ -123,6 +130,7 @@ void ShapeRun(std::span<PlacedCharacter> characters, std::span<const Cluster> ru
         for (size_t i = first; i <= last; ++i) {
             const ShapedGlyph& shaped = glyphs[i];
             if (shaped.advance > 0) width += shaped.advance + face.boldness;
+            if (ReachesTooFar(shaped)) continue;
             const Glyph glyph{face.font, shaped.index, face.boldness};
             const Vector2 offset = Vector2(pens[i] - left + shaped.offsetX, shaped.offsetY) * fontSize;
             if (!owner.glyph.font) {
