@@ -192,6 +192,7 @@ TEST_F(TextFieldTest, SelectsWholeCharacters) {
         {"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F600", 5, false},
         {"z\u0337\u0301a\u0335l", 3, false},
         {"\u1109\u1173\u11AF\u1105\u1161", 3, false},
+        {"\u0915\u094D\u0937\u0936\u094D\u0930\u0940", 3, false},  // conjuncts
         {"\u0633\u0644\u0627\u0645", 1, true},
     };
     for (const auto& [text, first, fromTheRight] : cases) {

@@ -91,6 +91,10 @@ TEST_F(WritingTest, TheShelfTheFieldAndTheDialogShowEveryWriting) {
     Step();
     EXPECT_TRUE(Service<Scene>().Require("Naming/LabelField/Window/Highlight").RequireComponent<Graphic>().IsEnabled());
     Screenshot("writing_field_selected");
+    // On into the Arabic, whose first letters stand at the far end: a box for each stretch.
+    for (int letter = 0; letter < 3; ++letter) Service<Input>().ReportEditKey(EditKey::Right, true);
+    Step();
+    Screenshot("writing_field_mixed");
     Service<Input>().ReportEditKey(EditKey::End);
     Press("SaveSlimeButton");
     const std::string made = Slime().SlimeName();
