@@ -230,14 +230,12 @@ size_t TextField::NextPlace(bool left) const {
     if (!textComponent) return left ? BoundBefore() : BoundAfter();
     constexpr float samePlace = 0.01f;
     const float from = textComponent->CaretRect(caretIndex_).x;
+    const auto textDistance = [&](size_t bound) { return std::max(bound, caretIndex_) - std::min(bound, caretIndex_); };
     size_t next = caretIndex_;
     float nearest = std::numeric_limits<float>::infinity();
     for (const size_t bound : CharacterBounds(characters_)) {
         const float x = textComponent->CaretRect(bound).x;
         const float step = left ? from - x : x - from;
-        const auto textDistance = [&](size_t other) {
-            return std::max(other, caretIndex_) - std::min(other, caretIndex_);
-        };
         if (step < samePlace || step > nearest + samePlace) continue;
         if (step < nearest - samePlace || textDistance(bound) < textDistance(next)) {
             next = bound;
