@@ -174,7 +174,7 @@ TEST_F(TextTest, EveryWritingSystemIsShapedAndOrdered) {
         {"ꕙꔤ", "Vai"},
         {"ꆈꌠꉙ", "Yi"},
         {"ꓡꓲ-ꓢꓴ", "Lisu"},
-        {"ᨅᨔ ᨕᨘᨁᨗ", ""},
+        {"ᨅᨔ ᨕᨘᨁᨗ", ""},  // Buginese, from a font of the system
     };
     std::string shown;
     for (const auto& [name, face] : more) {

@@ -18,10 +18,15 @@ using CharacterSet = std::unique_ptr<FcCharSet, Freed<FcCharSet, FcCharSetDestro
 using ObjectSet = std::unique_ptr<FcObjectSet, Freed<FcObjectSet, FcObjectSetDestroy>>;
 using FontSet = std::unique_ptr<FcFontSet, Freed<FcFontSet, FcFontSetDestroy>>;
 
-// Read once: it holds the list of every installed font.
+// Read once: it holds the list of every installed font. At the end, fontconfig lets go of all it keeps.
+void Finish(FcConfig* configuration) {
+    FcConfigDestroy(configuration);
+    FcFini();
+}
+
 FcConfig* Configuration() {
-    static FcConfig* const configuration = FcInitLoadConfigAndFonts();
-    return configuration;
+    static const std::unique_ptr<FcConfig, Freed<FcConfig, Finish>> configuration(FcInitLoadConfigAndFonts());
+    return configuration.get();
 }
 
 }  // namespace
