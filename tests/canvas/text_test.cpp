@@ -1,10 +1,12 @@
 #include "engine/ui/text/text.h"
 
 #include "canvas/canvas_test.h"
+#include "engine/assets/resources.h"
 #include "engine/base/encoding.h"
 #include "engine/io/files.h"
 #include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/text/line_breaks.h"
 #include "engine/ui/text/text_layout.h"
 #include "support/paths.h"
 
@@ -154,6 +156,41 @@ TEST_F(TextTest, EveryWritingSystemIsShapedAndOrdered) {
                 << name;
         }
     }
+    // The scripts of more living languages have packaged faces; what none of those covers comes from the system's.
+    const std::pair<std::string, std::string> more[] = {
+        {"བོད་ཡིག", "Tibetan"},
+        {"ދިވެހި", "Thaana"},
+        {"ܣܘܪܝܝܐ", "Syriac"},
+        {"ᠮᠣᠩᠭᠣᠯ", "Mongolian"},
+        {"ᏣᎳᎩ", "Cherokee"},
+        {"ᓀᐦᐃᔭᐍᐏᐣ", "CanadianSyllabics"},
+        {"ᱥᱟᱱᱛᱟᱲᱤ", "OlChiki"},
+        {"ⵜⴰⵎⴰⵣⵉⵖⵜ", "Tifinagh"},
+        {"ꦧꦱꦗꦮ", "Javanese"},
+        {"ᬩᬲᬩᬮᬶ", "Balinese"},
+        {"ᮘᮞ ᮞᮥᮔ᮪ᮓ", "Sundanese"},
+        {"𞤀𞤣𞤤𞤢𞤥", "Adlam"},
+        {"ߒߞߏ", "NKo"},
+        {"ꕙꔤ", "Vai"},
+        {"ꆈꌠꉙ", "Yi"},
+        {"ꓡꓲ-ꓢꓴ", "Lisu"},
+        {"ᨅᨔ ᨕᨘᨁᨗ", ""},  // Buginese, from a font of the system
+    };
+    std::string shown;
+    for (const auto& [name, face] : more) {
+        shown += name + "  ";
+        for (const PlacedCharacter& character : layOut(name)) {
+            const Font* font = character.glyph.font;
+            if (!font || IsBreakingSpace(character.code) || character.code == '-') continue;
+            EXPECT_NE(font, &sans) << name;
+            if (!face.empty()) {
+                EXPECT_EQ(font, RequireResource<Font>("Fonts/Scripts/" + face).Get()) << name;
+            }
+        }
+    }
+    text.SetFontStyle(FontStyle::Normal);
+    text.SetText(shown);
+    WriteFile(BuildPath("screenshots/writing_systems_more.png"), EncodePng(Draw()));
     const auto x = [](const PlacedCharacter& character) { return character.pen.x; };
 
     // Arabic is joined, and read from the right, where its line is aligned.
@@ -179,6 +216,38 @@ TEST_F(TextTest, EveryWritingSystemIsShapedAndOrdered) {
     // A Hangul syllable written in its parts is one glyph.
     const auto jamo = layOut(names[5]);
     EXPECT_EQ(std::ranges::count_if(jamo, [](const auto& c) { return c.glyph.font != nullptr; }), 3);
+}
+
+// However many marks are stacked on a letter, none reaches far beyond its line, where the next thing lies; the marks of
+// real words all show.
+TEST_F(TextTest, MarksStayNearTheirLine) {
+    const auto glyphsOf = [](const TextLayout& layout) {
+        std::vector<std::pair<Glyph, Vector2>> glyphs;
+        for (const PlacedCharacter& character : layout.Characters()) {
+            if (character.glyph.font) glyphs.emplace_back(character.glyph, character.glyphOffset);
+            for (const PlacedGlyph& more : character.moreGlyphs) glyphs.emplace_back(more.glyph, more.offset);
+        }
+        return glyphs;
+    };
+    std::u32string piled = U"e";
+    for (char32_t mark = 0x0300; mark < 0x0314; ++mark) piled += mark;  // above
+    for (char32_t mark = 0x0316; mark < 0x032A; ++mark) piled += mark;  // below
+    const float em = 40;
+    const auto piledGlyphs = glyphsOf(TextLayout(EncodeUtf8(piled), {em, 1, false, false}, 1e4f));
+    EXPECT_GT(piledGlyphs.size(), 4);
+    for (const auto& [glyph, offset] : piledGlyphs) {
+        const GlyphBitmap ink = glyph.font->Rasterise(glyph.index, em, 0);
+        const float bottom = offset.y + static_cast<float>(ink.bottom);
+        EXPECT_LE(bottom + static_cast<float>(ink.height), (FontFamily::ascent + FontFamily::markRoom) * em + 1);
+        EXPECT_GE(bottom, -(FontFamily::descent + FontFamily::markRoom) * em - 1);
+    }
+
+    for (const std::string words : {"བསྒྲུབས", "ཨོཾ་མ་ཎི", "ปั๋ว", "שָׁלוֹם", "क्षत्रिय", "မြန်မာ", "ស្ត្រី", "Ậ́", "ܫܠܳܡܳܐ"}) {
+        const TextLayout layout(words, {em, 1, false, false}, 1e4f);
+        const Font& font = *layout.Characters().front().glyph.font;
+        const bool rightToLeft = layout.Characters().front().level % 2 == 1;
+        EXPECT_EQ(glyphsOf(layout).size(), font.Shape(DecodeUtf8(words), rightToLeft).size()) << words;
+    }
 }
 
 TEST_F(TextTest, EmojiKeepTheirOwnColoursAndFadeWithTheText) {

@@ -2,6 +2,7 @@
 #include "core/util/util_files.h"
 #include "engine/base/profile.h"
 #include "engine/io/folders.h"
+#include "engine/io/json.h"
 #include "slime/collection/user_slime_list.h"
 #include "slime/records/resource_folders.h"
 
@@ -46,6 +47,19 @@ TEST_F(SlimeSavesTest, ASavedSlimeIsItsOwnAndDeletingTakesNoOther) {
     EXPECT_THAT(Labels(), ElementsAre("second"));
     EXPECT_EQ(FilesOf(first), 0);
     EXPECT_EQ(FilesOf(second), 2);
+}
+
+// A name shows on one line and without controls, whether the player typed it or an edited list holds it.
+TEST_F(SlimeSavesTest, ANameIsKeptOnOneLineWithoutControls) {
+    const std::string list = GetPersistentDataPathUserJson();
+    const auto stored = [&] { return FromJsonText<SlimeElementList>(ReadTextFile(list)); };
+    SaveAs("a\u2028b\tc\u0085d\x01");
+    EXPECT_EQ(stored().dataList.at(0).elementReadName, "a b c d");
+
+    SlimeElementList edited = stored();
+    edited.dataList.at(0).elementReadName = "e\u009Ff\u2029g";
+    WriteTextFile(list, ToJsonText(edited));
+    EXPECT_THAT(Labels(), ElementsAre("ef g"));
 }
 
 TEST_F(SlimeSavesTest, AFailedSaveLeavesNoFileAndKeepsTheSlimesName) {

@@ -111,6 +111,8 @@ protected:
         field.highlight = Panel("Highlight", {}, &field.GetGameObject()).GetComponent<Graphic>();
         field.onEndEdit.Add([this](const std::string& text) { finished.push_back(text); });
     }
+    // Before the list of finished texts goes.
+    ~TextFieldTest() override { field.EndEdit(); }
 
     void Type(std::string_view keys) {
         input.ReportText(keys);
@@ -190,6 +192,7 @@ TEST_F(TextFieldTest, SelectsWholeCharacters) {
         {"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F600", 5, false},
         {"z\u0337\u0301a\u0335l", 3, false},
         {"\u1109\u1173\u11AF\u1105\u1161", 3, false},
+        {"\u0915\u094D\u0937\u0936\u094D\u0930\u0940", 3, false},  // conjuncts
         {"\u0633\u0644\u0627\u0645", 1, true},
     };
     for (const auto& [text, first, fromTheRight] : cases) {
@@ -206,7 +209,12 @@ TEST_F(TextFieldTest, SelectsWholeCharacters) {
         ASSERT_TRUE(field.highlight->IsEnabled());
         EXPECT_NEAR(field.highlight->GetRectTransform().GetRect().width, std::abs(ScreenX(first) - ScreenX(0)), 0.5f);
         EXPECT_NEAR(field.highlight->GetTransform().Position().x, (ScreenX(first) + ScreenX(0)) / 2, 0.5f);
-        // A plain arrow goes to the selection's side; what is typed then replaces nothing.
+        // A plain arrow goes to the selection's side, either way; what is typed then replaces nothing.
+        Press({onward});
+        Type("!");
+        EXPECT_EQ(field.GetText(), text.substr(0, text.size() - rest.size()) + "!" + rest);
+        Press({EditKey::Backspace, EditKey::Home});
+        Press({onward}, true);
         Press({back});
         EXPECT_FALSE(field.highlight->IsEnabled());
         Type("!");
@@ -229,6 +237,115 @@ TEST_F(TextFieldTest, SelectsWholeCharacters) {
         Press({EditKey::Backspace});
         EXPECT_EQ(field.GetText(), rest);
         field.EndEdit();
+    }
+}
+
+// In text of both directions, each arrow goes to the nearest place on its side of the screen: from one end of the line
+// to the other, every place once.
+TEST_F(TextFieldTest, ArrowsWalkAcrossBothDirections) {
+    const auto caretX = [this] { return field.caret->GetTransform().Position().x; };
+    Tap({250, 30});
+    for (const char* text : {"abc שלום 12", "שלום abc 12", "a سلام 12 b", "سلام ab 12"}) {
+        SCOPED_TRACE(text);
+        field.SetText(text);
+        std::vector<float> places;
+        for (const size_t bound : CharacterBounds(DecodeUtf8(text))) places.push_back(ScreenX(bound));
+        std::ranges::sort(places);
+        places.erase(std::unique(places.begin(), places.end(), [](float a, float b) { return b - a < 0.5f; }),
+                     places.end());
+
+        Press({EditKey::Home});
+        if (caretX() < places.back() - 0.5f) Press({EditKey::End});
+        ASSERT_NEAR(caretX(), places.back(), 0.5f);
+        for (size_t place = places.size() - 1; place-- > 0;) {
+            Press({EditKey::Left});
+            EXPECT_NEAR(caretX(), places[place], 0.5f) << place;
+        }
+        Press({EditKey::Left});
+        EXPECT_NEAR(caretX(), places.front(), 0.5f);
+        for (size_t place = 1; place < places.size(); ++place) {
+            Press({EditKey::Right});
+            EXPECT_NEAR(caretX(), places[place], 0.5f) << place;
+        }
+    }
+}
+
+// A selection that runs into text of the other direction lies in several stretches on the screen: the highlight covers
+// what typing would replace, and nothing else. A drag does not darken the field over it.
+TEST_F(TextFieldTest, TheHighlightCoversWhatWillBeReplaced) {
+    const std::u32string text = U"abc \u05E9\u05DC\u05D5\u05DD 12";
+    Tap({250, 30});
+    field.SetText(EncodeUtf8(text));
+    field.EndEdit();
+    Drag({ScreenX(2), 30}, {ScreenX(6), 30});
+    EXPECT_GT(field.GetGameObject().GetComponent<Graphic>()->GetRenderer().tint.r, 0.9f);
+    Up({ScreenX(6), 30});
+
+    std::vector<std::pair<float, float>> boxes;  // From left to right on the screen.
+    for (const Transform* child : field.GetTransform().Children()) {
+        const auto* box = child->GetGameObject().GetComponent<Graphic>();
+        if (!child->GetGameObject().Name().starts_with("Highlight") || !box->IsEnabled()) continue;
+        const float half = box->GetRectTransform().GetRect().width / 2;
+        boxes.emplace_back(child->Position().x - half, child->Position().x + half);
+    }
+    EXPECT_EQ(boxes.size(), 2);
+    const Text& shown = *field.textComponent;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const float middle = shown.GetTransform().TransformPoint({shown.CharacterBoxes(i, i + 1).at(0).Center(), 0}).x;
+        const bool covered =
+            std::ranges::any_of(boxes, [&](const auto& box) { return box.first < middle && middle < box.second; });
+        EXPECT_EQ(covered, i >= 2 && i < 6) << i;
+    }
+    Type("#");
+    EXPECT_EQ(field.GetText(), "ab#\u05D5\u05DD 12");
+}
+
+// Right-to-left text slides the other way to keep the caret in view.
+TEST_F(TextFieldTest, KeepsTheCaretInViewInRightToLeftText) {
+    Tap({250, 30});
+    for (const char* letter : {"\u05E9", "\u0633"}) {
+        std::string text;
+        for (int i = 0; i < 20; ++i) text += letter;
+        field.SetText(text);
+        for (const EditKey end : {EditKey::End, EditKey::Home}) {
+            Press({end});
+            EXPECT_GE(field.caret->GetTransform().Position().x, -1) << letter;
+            EXPECT_LE(field.caret->GetTransform().Position().x, 301) << letter;
+        }
+    }
+}
+
+// A caret between the characters that one glyph draws, as lam and alef, stands within it.
+TEST_F(TextFieldTest, ACaretInALigatureStandsWithinIt) {
+    Tap({250, 30});
+    field.SetText("\u0633\u0644\u0627\u0645");
+    Press({EditKey::End});
+    float before = field.caret->GetTransform().Position().x;
+    for (int press = 0; press < 4; ++press) {
+        Press({EditKey::Right});
+        const float x = field.caret->GetTransform().Position().x;
+        EXPECT_GT(x, before + 3) << press;
+        before = x;
+    }
+    EXPECT_NEAR(ScreenX(2), (ScreenX(1) + ScreenX(3)) / 2, 3);
+}
+
+// What is typed before a character may make one with it; the caret then goes past the whole.
+TEST_F(TextFieldTest, TypingThatJoinsTheNextCharacterLeavesTheCaretAfterIt) {
+    const struct {
+        const char *text, *typed, *then;
+    } cases[] = {
+        {"\u0301x", "e", "e\u0301!x"},                            // a letter before a lone mark
+        {"\U0001F1F7x", "\U0001F1EB", "\U0001F1EB\U0001F1F7!x"},  // a flag's first letter
+        {"\u0937x", "\u0915\u094D", "\u0915\u094D\u0937!x"},      // a consonant and virama
+    };
+    Tap({250, 30});
+    for (const auto& [text, typed, then] : cases) {
+        field.SetText(text);
+        Press({EditKey::Home});
+        Type(typed);
+        Type("!");
+        EXPECT_EQ(field.GetText(), then) << text;
     }
 }
 

@@ -10,8 +10,23 @@ namespace {
 
 // Names as players and their friends write them.
 const std::vector<std::string> names = {
-    "سلايم", "סליים",     "สไลม์",  "स्लाइम", "슬라임", "\u1109\u1173\u11AF\u1105\u1161\u110B\u1175\u11B7",
-    "Слайм", "Chất nhờn", "z̷a̵l̶g̷o",
+    "سلايم",
+    "סליים",
+    "สไลม์",
+    "स्लाइम",
+    "슬라임",
+    "\u1109\u1173\u11AF\u1105\u1161\u110B\u1175\u11B7",
+    "Слайм",
+    "Chất nhờn",
+    "z̷a̵l̶g̷o",
+    "བོད་ཡིག",
+    "ދިވެހި",
+    "ᏣᎳᎩ",
+    "क्षत्रिय",
+    "e\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A"
+    "\u030B\u030C"
+    "\u0316\u0317\u0318\u0319\u031C\u031D\u031E\u031F\u0320\u0323\u0324\u0325\u0326\u0329\u032A\u032B\u032C\u032D\u032E"
+    "\u0330",
 };
 
 class WritingTest : public HomeTest {
@@ -76,6 +91,10 @@ TEST_F(WritingTest, TheShelfTheFieldAndTheDialogShowEveryWriting) {
     Step();
     EXPECT_TRUE(Service<Scene>().Require("Naming/LabelField/Window/Highlight").RequireComponent<Graphic>().IsEnabled());
     Screenshot("writing_field_selected");
+    // On into the Arabic, whose first letters stand at the far end: a box for each stretch.
+    for (int letter = 0; letter < 3; ++letter) Service<Input>().ReportEditKey(EditKey::Right, true);
+    Step();
+    Screenshot("writing_field_mixed");
     Service<Input>().ReportEditKey(EditKey::End);
     Press("SaveSlimeButton");
     const std::string made = Slime().SlimeName();

@@ -148,6 +148,7 @@ TEST_F(SlimeStorageTest, AUserNameCarriesItsDetails) {
         {name, "2.1.0 q3-c_A false ???", ""},
         {"Mint@Pz8/", "none  true ???", ""},
         {"Mint@YQpiAQ==", "none  true a b", ""},  // "a\nb\x01": one line, and no control.
+        {"Mint@YQli", "none  true a b", ""},      // "a\tb"
         {"__user_1$2-0$id$1@*", "2.0.0 id true ", "Invalid label format: *"},
         {"__user_1$1-9-0$id$0", "1.9.0  true ", "Metadata error: __user_1$1-9-0$id$0, error: Invalid version:1.9.0"},
         {"a$2-x-0$id$0", "none  true ", "Metadata error: a$2-x-0$id$0, error: Unable to parse version string: 2-x-0"},

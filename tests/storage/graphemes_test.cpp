@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -28,11 +30,19 @@ const std::vector<std::string> characters = {
     "1\uFE0F\u20E3",                                                           // A keycap.
     "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",  // A flag spelled with tags.
     "\u0928\u093F",                                                            // With a vowel sign.
+    "\u0915\u094D\u0937",                                                      // A conjunct,
+    "\u0936\u094D\u0930\u0940",                                                // one with a vowel sign,
+    "\u0924\u094D\u200D\u092F",                                                // one with a joiner.
+    "\u0B95\u0BCD",                                                            // Tamil's virama joins no conjunct.
+    "\u0BB7",                                                                  //
     "\u1112\u1161\u11AB",                                                      // A Hangul syllable in parts,
     "\uAC01",                                                                  // and a whole one.
     "x\u200D",                                                                 // A joiner joins emoji only.
     "\U0001F600",                                                              //
     "\xFF",                                                                    // Not UTF-8.
+    "\U0001F1EE",                                                              // The odd letter of a flag,
+    "\xFF",                                                                    // a stray byte,
+    "\U0001F1EB\U0001F1F7",                                                    // and a whole flag after it.
 };
 
 TEST(GraphemesTest, ATextIsCutBetweenWholeCharactersOnly) {
@@ -74,6 +84,48 @@ TEST(GraphemesTest, CutsAsUnicodesOwnTestsSay) {
         EXPECT_EQ(DecodeUtf8(LeadingCharacters(utf8, 1, utf8.size())).size(), bounds[1]) << line;
     }
     EXPECT_EQ(cases, 602);
+}
+
+// A consonant, a virama and a consonant are one character in six scripts (Unicode 15.1): the lists of consonants and
+// viramas come from Unicode's own tables on this machine, which are older than that rule.
+TEST(GraphemesTest, AConjunctIsOneCharacter) {
+    const auto load = [](const std::string& name) {
+        std::ifstream file("/usr/share/unicode/" + name);
+        EXPECT_TRUE(file) << name;
+        std::map<char32_t, std::string> values;
+        for (std::string line; std::getline(file, line);) {
+            line = line.substr(0, line.find('#'));
+            const size_t semicolon = line.find(';');
+            if (semicolon == std::string::npos) continue;
+            const std::string range = line.substr(0, semicolon);
+            std::string value = line.substr(semicolon + 1);
+            value.erase(std::remove(value.begin(), value.end(), ' '), value.end());
+            const size_t dots = range.find("..");
+            const auto first = static_cast<char32_t>(std::stoul(range, nullptr, 16));
+            const auto last = dots == std::string::npos
+                                  ? first
+                                  : static_cast<char32_t>(std::stoul(range.substr(dots + 2), nullptr, 16));
+            for (char32_t c = first; c <= last; ++c) values[c] = value;
+        }
+        return values;
+    };
+    const auto categories = load("IndicSyllabicCategory.txt");
+    const auto scripts = load("Scripts.txt");
+    const std::set<std::string> six = {"Bengali", "Devanagari", "Gujarati", "Malayalam", "Oriya", "Telugu"};
+    const auto inSix = [&](char32_t c) { return scripts.contains(c) && six.contains(scripts.at(c)); };
+    const auto is = [&](char32_t c, const char* category) {
+        return categories.contains(c) && categories.at(c) == category && inSix(c);
+    };
+    int consonants = 0;
+    for (char32_t c = 0x0900; c < 0x0E00; ++c) {
+        if (is(c, "Consonant")) ++consonants;
+        const std::u32string before = {c, U'\u094D', U'\u0915'};  // c, virama, ka
+        EXPECT_EQ(CharacterBounds(before).size() == 2, is(c, "Consonant")) << std::hex << static_cast<uint32_t>(c);
+        if (!inSix(c) || is(c, "Consonant")) continue;
+        const std::u32string between = {U'\u0915', c, U'\u0915'};
+        EXPECT_EQ(CharacterBounds(between).size() == 2, is(c, "Virama")) << std::hex << static_cast<uint32_t>(c);
+    }
+    EXPECT_GT(consonants, 200);
 }
 
 }  // namespace

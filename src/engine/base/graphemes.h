@@ -1,6 +1,6 @@
 // Where one character, as a reader sees it, ends: a letter with its marks, an emoji with its skin tone, variation
-// selector and the emoji joined to it, the two letters of a flag, a Hangul syllable written in parts. The rules are
-// Unicode's own, as utf8proc keeps them.
+// selector and the emoji joined to it, the two letters of a flag, a Hangul syllable written in parts, an Indic
+// conjunct. The rules are Unicode's own, as utf8proc keeps them, with the conjuncts of Unicode 15.1 added.
 #pragma once
 
 #include <cstddef>

@@ -5,8 +5,9 @@
 namespace vantro {
 namespace {
 
+// A tab too: it parts two words as a space does.
 bool BreaksLine(char32_t c) {
-    return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
+    return c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
 bool IsControl(char32_t c) {

@@ -10,6 +10,7 @@
 #include "engine/base/graphemes.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/rect/screen_points.h"
@@ -97,6 +98,11 @@ void TextField::OnDrag(PointerEventData& event) {
     ShowText();
 }
 
+// Pressed looks no more than pointed at: a darker field would hide what a drag selects.
+void TextField::DoStateTransition(SelectionState state, bool instant) {
+    Selectable::DoStateTransition(state == SelectionState::Pressed ? SelectionState::Highlighted : state, instant);
+}
+
 void TextField::OnEnable() {
     Selectable::OnEnable();
     ShowText();
@@ -155,8 +161,7 @@ void TextField::Edit(const Keystroke& keystroke) {
             const bool left = keystroke.key == EditKey::Left;
             // Where the characters stand now, after what this frame typed.
             ShowText();
-            caretIndex_ = HasSelection() && !keystroke.shift ? ToThe(left, anchorIndex_, caretIndex_)
-                                                             : ToThe(left, BoundBefore(), BoundAfter());
+            caretIndex_ = HasSelection() && !keystroke.shift ? ToThe(left, anchorIndex_, caretIndex_) : NextPlace(left);
             break;
         }
         case EditKey::Home:
@@ -219,6 +224,27 @@ size_t TextField::ToThe(bool left, size_t one, size_t other) const {
     return left == earlierIsLeft ? earlier : later;
 }
 
+// The bound whose caret lies nearest on that side of the screen, the nearest in the text of those that share its place;
+// the caret's own where none does. So the arrows walk across text of both directions, each place once.
+size_t TextField::NextPlace(bool left) const {
+    if (!textComponent) return left ? BoundBefore() : BoundAfter();
+    constexpr float samePlace = 0.01f;
+    const float from = textComponent->CaretRect(caretIndex_).x;
+    const auto textDistance = [&](size_t bound) { return std::max(bound, caretIndex_) - std::min(bound, caretIndex_); };
+    size_t next = caretIndex_;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const size_t bound : CharacterBounds(characters_)) {
+        const float x = textComponent->CaretRect(bound).x;
+        const float step = left ? from - x : x - from;
+        if (step < samePlace || step > nearest + samePlace) continue;
+        if (step < nearest - samePlace || textDistance(bound) < textDistance(next)) {
+            next = bound;
+            nearest = std::min(nearest, step);
+        }
+    }
+    return next;
+}
+
 // The bound between characters whose caret lies nearest to the point, across the line.
 size_t TextField::GapAt(Vector2 screenPoint, const PointerEventData& event) const {
     const auto point = ScreenPointToLocalPoint(textComponent->GetRectTransform(), screenPoint, event.pressEventCamera);
@@ -244,37 +270,44 @@ void TextField::ShowText() {
     textComponent->SetText(GetText());
 
     RectTransform& line = textComponent->GetRectTransform();
-    float hidden = 0;  // On the left.
+    float hidden = 0;  // On the left; on the right where it is less than 0, as for right-to-left text.
     if (IsFocused() && caret) {
         RectTransform& mark = caret->GetRectTransform();
         const Vector2 place = textComponent->CaretRect(caretIndex_).Center();
         mark.SetLocalPosition({place, 0});
-        hidden = std::max(place.x + mark.GetRect().width - line.GetRect().Max().x, 0.0f);
+        // The caret keeps clear of the edge that the line runs to.
+        const bool rightToLeft = textComponent->CaretRect(0).x > textComponent->CaretRect(characters_.size()).x;
+        const float width = mark.GetRect().width;
+        const float leftMargin = rightToLeft ? width : 0;
+        const Rect shown = line.GetRect();
+        hidden = std::max(place.x + width - leftMargin - shown.Max().x, 0.0f) +
+                 std::min(place.x - leftMargin - shown.x, 0.0f);
     }
     line.SetAnchoredPosition({-hidden, line.AnchoredPosition().y});
     ShowHighlight();
 }
 
-// From the leftmost caret within the selection to the rightmost.
+// A box over each stretch of the selection that lies side by side: mixed directions part it.
 void TextField::ShowHighlight() {
     if (!highlight) return;
-    const bool shown = IsFocused() && HasSelection() && textComponent;
-    highlight->SetEnabled(shown);
-    if (!shown) return;
     const auto [from, to] = std::minmax(anchorIndex_, caretIndex_);
-    float left = std::numeric_limits<float>::infinity();
-    float right = -left;
-    Rect place;
-    for (const size_t bound : CharacterBounds(characters_)) {
-        if (bound < from || bound > to) continue;
-        place = textComponent->CaretRect(bound);
-        left = std::min(left, place.x);
-        right = std::max(right, place.x);
+    const bool shown = IsFocused() && HasSelection() && textComponent;
+    const std::vector<Rect> boxes = shown ? textComponent->CharacterBoxes(from, to) : std::vector<Rect>();
+    while (moreHighlights_.size() + 1 < boxes.size()) {
+        GameObject& copy = Instantiate(highlight->GetGameObject(), highlight->GetTransform().Parent());
+        copy.GetTransform().SetSiblingIndex(highlight->GetTransform().SiblingIndex() + 1);
+        moreHighlights_.push_back(copy.GetComponent<Graphic>());
     }
-    RectTransform& mark = highlight->GetRectTransform();
-    const Vector3 middle = textComponent->GetTransform().TransformPoint({(left + right) / 2, place.Center().y, 0});
-    mark.SetSizeDelta({right - left, place.height});
-    mark.SetLocalPosition(mark.Parent()->InverseTransformPoint(middle));
+    for (size_t i = 0; i <= moreHighlights_.size(); ++i) {
+        Graphic* box = i == 0 ? highlight.Get() : moreHighlights_[i - 1].Get();
+        if (!box) continue;
+        box->SetEnabled(i < boxes.size());
+        if (i >= boxes.size()) continue;
+        RectTransform& mark = box->GetRectTransform();
+        const Vector3 middle = textComponent->GetTransform().TransformPoint({boxes[i].Center(), 0});
+        mark.SetSizeDelta(boxes[i].Size());
+        mark.SetLocalPosition(mark.Parent()->InverseTransformPoint(middle));
+    }
 }
 
 void TextField::BlinkCaret() {

@@ -2,13 +2,16 @@
 // selects from where it went down to where it is; Enter, or a press anywhere else, ends it. The caret, the selection,
 // the keys that edit and the limit go by whole characters as a reader sees them: an emoji with its skin tone, a flag,
 // a letter with its marks. Shift with an arrow, Home or End takes the selection along; with a selection, Backspace or
-// Delete removes it, typing replaces it and a plain arrow goes to its side.
+// Delete removes it, typing replaces it and a plain arrow goes to its side. An arrow goes to the nearest place on its
+// side of the screen, so that it walks across text of both directions; the highlight is a box over each stretch of the
+// selection that lies side by side on the screen.
 //
 // The text component fills a parent that masks it, and slides within that to keep the caret in view. The caret is a
 // child of the text component; the highlight, drawn behind the selected characters, is a sibling before it.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/ui/controls/selectable.h"
@@ -43,6 +46,7 @@ public:
     void OnDrag(PointerEventData& event) override;
 
 protected:
+    void DoStateTransition(SelectionState state, bool instant) override;
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
@@ -59,6 +63,7 @@ private:
     size_t BoundBefore() const;
     size_t BoundAfter() const;
     size_t ToThe(bool left, size_t one, size_t other) const;
+    size_t NextPlace(bool left) const;
     size_t GapAt(Vector2 screenPoint, const PointerEventData& event) const;
     void Announce(const std::u32string& before);
     void ShowText();
@@ -70,6 +75,7 @@ private:
     size_t caretIndex_ = 0;
     size_t anchorIndex_ = 0;
     double blinkStart_ = 0;
+    std::vector<Ref<Graphic>> moreHighlights_;  // Copies of the highlight, for a selection that mixed directions part.
 };
 
 }  // namespace vantro

@@ -123,8 +123,11 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, bool rightToLeft)
     std::vector<ShapedGlyph> glyphs;
     const auto ems = [&](hb_position_t units) { return static_cast<float>(units) / static_cast<float>(unitsPerEm); };
     for (unsigned i = 0; i < count; ++i) {
+        hb_glyph_extents_t ink{};
+        hb_font_get_glyph_extents(face_->shaper, infos[i].codepoint, &ink);
+        const float offsetY = ems(positions[i].y_offset);
         glyphs.push_back({infos[i].codepoint, infos[i].cluster, ems(positions[i].x_advance), ems(positions[i].x_offset),
-                          ems(positions[i].y_offset)});
+                          offsetY, offsetY + ems(ink.y_bearing), offsetY + ems(ink.y_bearing + ink.height)});
     }
     hb_buffer_destroy(buffer);
     return glyphs;

@@ -28,6 +28,8 @@ struct ShapedGlyph {
     float advance = 0;     // In ems, as the following glyphs are.
     float offsetX = 0;     // Of the glyph from its pen, as a mark's over its letter.
     float offsetY = 0;
+    float inkTop = 0;  // Above its pen, with the offset; below the baseline where less than 0.
+    float inkBottom = 0;
 };
 
 class Font : public Object {

@@ -7,6 +7,10 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/encoding.h"
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "engine/reflect/object_store.h"
+#include "engine/ui/text/system_fonts.h"
 
 namespace vantro {
 namespace {
@@ -37,6 +41,29 @@ constexpr std::array paths{
     "Fonts/Scripts/Georgian",
     "Fonts/Scripts/Armenian",
     "Fonts/Scripts/Ethiopic",
+    "Fonts/Scripts/Tibetan",
+    "Fonts/Scripts/Thaana",
+    "Fonts/Scripts/Syriac",
+    "Fonts/Scripts/Mongolian",
+    "Fonts/Scripts/Cherokee",
+    "Fonts/Scripts/CanadianSyllabics",
+    "Fonts/Scripts/OlChiki",
+    "Fonts/Scripts/Tifinagh",
+    "Fonts/Scripts/Javanese",
+    "Fonts/Scripts/Balinese",
+    "Fonts/Scripts/Sundanese",
+    "Fonts/Scripts/Adlam",
+    "Fonts/Scripts/NKo",
+    "Fonts/Scripts/Vai",
+    "Fonts/Scripts/Yi",
+    "Fonts/Scripts/Lisu",
+    "Fonts/Scripts/MeeteiMayek",
+    "Fonts/Scripts/Chakma",
+    "Fonts/Scripts/HanifiRohingya",
+    "Fonts/Scripts/TaiTham",
+    "Fonts/Scripts/NewTaiLue",
+    "Fonts/Scripts/TaiViet",
+    "Fonts/Scripts/Limbu",
     "Fonts/Emoji",
 };
 constexpr size_t regularFace = 0;
@@ -87,7 +114,29 @@ Face FontFamily::Choose(std::u32string_view character, bool bold) {
     if (const auto member = FirstTextFace(character, bold)) return FaceOf(*member, bold);
     if (Open(emoji).GlyphIndex(character.front()) != 0) return FaceOf(emoji, bold);
     if (const auto member = FirstTextFace(character.substr(0, 1), bold)) return FaceOf(*member, bold);
+    if (const Font* font = SystemFont(character)) return {font, bold ? syntheticBoldness : 0};
     return {};
+}
+
+// Asked once for each character, whose answer is kept even where it is none.
+const Font* FontFamily::SystemFont(std::u32string_view character) {
+    std::u32string shown;
+    for (const char32_t c : character) {
+        if (!IsIgnorable(c)) shown += c;
+    }
+    const auto [choice, isNew] = systemChoices_.try_emplace(shown);
+    if (!isNew) return choice->second;
+    const std::string file = FindSystemFont(shown);
+    if (file.empty()) return nullptr;
+    Ref<Font>& font = systemFonts_[file];
+    try {
+        if (!font) font = Create<Font>(ReadFile(file));
+    } catch (const Error& error) {
+        LogWarning("FontFamily>>> {} cannot be read: {}", file, error.what());
+        return nullptr;
+    }
+    const bool covers = std::ranges::all_of(shown, [&](char32_t c) { return font->GlyphIndex(c) != 0; });
+    return choice->second = covers ? font.Get() : nullptr;
 }
 
 std::optional<size_t> FontFamily::FirstTextFace(std::u32string_view character, bool bold) {

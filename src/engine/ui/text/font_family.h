@@ -2,7 +2,9 @@
 // of emoji in colour. Each is opened when it is first needed.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,11 +31,14 @@ public:
     // In ems. Capitals and Chinese characters sit in the middle of such a line.
     static constexpr float ascent = 0.95f;
     static constexpr float descent = 0.25f;
+    // How far beyond those marks may reach, stacked on a letter, before they are left out.
+    static constexpr float markRoom = 0.4f;
     // What the rounded font's bold adds to the width of its strokes, which a face without a bold is given.
     static constexpr float syntheticBoldness = 0.025f;
 
     // The first face that has the whole of one character as a reader sees it (a letter with its marks, an emoji with
-    // its skin tone); else the first that has its first code point; else none. An emoji, or a symbol followed by the
+    // its skin tone); else the first that has its first code point; else a font of the system's that has it; else
+    // none. An emoji, or a symbol followed by the
     // emoji variation selector, is in colour.
     Face Choose(std::u32string_view character, bool bold);
     // It has the replacement mark.
@@ -44,8 +49,11 @@ private:
     const Font& Open(size_t member);
     Face FaceOf(size_t member, bool bold);
     bool Covers(size_t member, std::u32string_view character);
+    const Font* SystemFont(std::u32string_view character);
 
     std::vector<Ref<Font>> fonts_;
+    std::map<std::string, Ref<Font>> systemFonts_;         // By file.
+    std::map<std::u32string, const Font*> systemChoices_;  // Null where none has the character.
 };
 
 }  // namespace vantro

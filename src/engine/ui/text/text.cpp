@@ -73,9 +73,12 @@ float Text::PreferredHeight() const {
 }
 
 Rect Text::CaretRect(size_t characterIndex) const {
-    const Vector2 pen = LayOutInRect().PenAt(characterIndex);
-    const auto em = static_cast<float>(fontSize_);
-    return Rect::FromCorners(pen - Vector2(0, FontFamily::descent * em), pen + Vector2(0, FontFamily::ascent * em));
+    const TextLayout layout = LayOutInRect();
+    return layout.CaretAt(layout.PenAt(characterIndex));
+}
+
+std::vector<Rect> Text::CharacterBoxes(size_t begin, size_t end) const {
+    return LayOutInRect().Boxes(begin, end);
 }
 
 Texture* Text::MainTexture() const {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/graphic/graphic.h"
 #include "engine/ui/layout/alignment.h"
@@ -59,6 +60,9 @@ public:
     // Where a caret before that character stands, in the text's own space: no width, and the height of its line. Any
     // index past the last character is the text's end.
     Rect CaretRect(size_t characterIndex) const;
+    // In the same space, the boxes that those characters fill: one for each stretch of them side by side on a line,
+    // as mixed directions part them.
+    std::vector<Rect> CharacterBoxes(size_t begin, size_t end) const;
 
     Texture* MainTexture() const override;
     float PreferredSize(int axis) const override;

@@ -1,5 +1,7 @@
 #include "engine/ui/text/text_layout.h"
 
+#include <algorithm>
+
 #include "engine/base/encoding.h"
 #include "engine/base/engine.h"
 #include "engine/ui/text/bidi.h"
@@ -80,8 +82,45 @@ Vector2 TextLayout::Size() const {
 
 Vector2 TextLayout::PenAt(size_t index) const {
     if (index >= characters_.size()) return lines_.back().penAtEnd;
+    const auto [left, right] = Extent(index);
+    return {characters_[index].level % 2 == 1 ? right : left, characters_[index].pen.y};
+}
+
+std::pair<float, float> TextLayout::Extent(size_t index) const {
     const PlacedCharacter& character = characters_[index];
-    return character.level % 2 == 1 ? character.pen + Vector2(character.advance, 0) : character.pen;
+    const PlacedCharacter& drawer = characters_[index - character.share.fromDrawer];
+    const float width = drawer.advance;
+    const float begin = character.share.begin * width;
+    const float end = character.share.end * width;
+    if (drawer.level % 2 == 1) return {drawer.pen.x + width - end, drawer.pen.x + width - begin};
+    return {drawer.pen.x + begin, drawer.pen.x + end};
+}
+
+std::vector<Rect> TextLayout::Boxes(size_t begin, size_t end) const {
+    constexpr float touching = 0.01f;
+    std::vector<Rect> boxes;
+    for (size_t i = begin; i < std::min(end, characters_.size()); ++i) {
+        const auto [left, right] = Extent(i);
+        if (right - left < touching) continue;
+        const Rect caret = CaretAt({left, characters_[i].pen.y});
+        boxes.push_back({left, caret.y, right - left, caret.height});
+    }
+    std::ranges::sort(boxes, [](const Rect& a, const Rect& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
+    std::vector<Rect> stretches;
+    for (const Rect& box : boxes) {
+        Rect* last = stretches.empty() ? nullptr : &stretches.back();
+        if (last && last->y == box.y && box.x <= last->Max().x + touching) {
+            last->width = std::max(last->Max().x, box.Max().x) - last->x;
+        } else {
+            stretches.push_back(box);
+        }
+    }
+    return stretches;
+}
+
+Rect TextLayout::CaretAt(Vector2 pen) const {
+    const float em = style_.fontSize;
+    return Rect::FromCorners(pen - Vector2(0, FontFamily::descent * em), pen + Vector2(0, FontFamily::ascent * em));
 }
 
 size_t TextLayout::FindLineEnd(size_t begin, float wrapWidth) const {

@@ -26,6 +26,14 @@ struct PlacedGlyph {
     Vector2 offset;  // From the pen of its character.
 };
 
+// Of a glyph that draws several characters as one, as Arabic's lam with alef: which share of its width one of them
+// takes, so that a caret between them stands within it.
+struct LigatureShare {
+    size_t fromDrawer = 0;  // How many characters back the one that has the glyph stands.
+    float begin = 0;        // In the order of the text, as fractions of the glyph's width.
+    float end = 1;
+};
+
 struct PlacedCharacter : StyledCharacter {
     Glyph glyph;  // The first that shows it; none for what shows nothing.
     Vector2 glyphOffset;
@@ -34,6 +42,7 @@ struct PlacedCharacter : StyledCharacter {
     Vector2 pen;                 // On the baseline, at its left.
     uint8_t level = 0;           // Of its direction: odd for right to left.
     uint8_t paragraphLevel = 0;  // Of the direction of its paragraph.
+    LigatureShare share;
 };
 
 class TextLayout {
@@ -53,8 +62,16 @@ public:
     // Where a caret before that character stands: at its right for one written from right to left. For any index past
     // the last, after it.
     Vector2 PenAt(size_t index) const;
+    // The boxes that the characters from `begin` to `end` fill, one for each stretch of them that lies side by side on
+    // a line, from the top line down and from left to right. Each is as high as its line's caret.
+    std::vector<Rect> Boxes(size_t begin, size_t end) const;
+    // Where a caret stands on its line: its height about the pen.
+    Rect CaretAt(Vector2 pen) const;
 
 private:
+    // From left to right, the stretch of its line that a character takes: none for what takes no room.
+    std::pair<float, float> Extent(size_t index) const;
+
     struct Line {
         size_t begin = 0;
         size_t end = 0;

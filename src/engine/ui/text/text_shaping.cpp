@@ -74,6 +74,36 @@ bool ShapeTogether(const Cluster& run, hb_script_t script, const Cluster& next,
            (!HasScript(next.script) || !HasScript(script) || next.script == script);
 }
 
+// A mark stacked so high or so low that it would reach into what lies above or below the line: it is not drawn. The
+// marks of every script reach less far.
+bool ReachesTooFar(const ShapedGlyph& glyph) {
+    return glyph.advance == 0 && (glyph.inkTop > FontFamily::ascent + FontFamily::markRoom ||
+                                  glyph.inkBottom < -FontFamily::descent - FontFamily::markRoom);
+}
+
+// A character that a glyph of the one before it draws, as alef in the ligature of lam and alef. A format character
+// that shaping hides is drawn by nobody.
+bool IsDrawnByAnother(const PlacedCharacter& character) {
+    return !character.glyph.font && character.advance == 0 &&
+           hb_unicode_general_category(hb_unicode_funcs_get_default(), character.code) !=
+               HB_UNICODE_GENERAL_CATEGORY_FORMAT;
+}
+
+// The characters that one glyph draws share its width evenly.
+void ShareLigatures(std::span<PlacedCharacter> characters, std::span<const Cluster> run) {
+    for (size_t first = 0; first < run.size();) {
+        size_t end = first + 1;
+        while (end < run.size() && IsDrawnByAnother(characters[run[end].begin])) ++end;
+        const auto parts = static_cast<float>(end - first);
+        for (size_t part = first; part < end && end - first > 1; ++part) {
+            characters[run[part].begin].share = {run[part].begin - run[first].begin,
+                                                 static_cast<float>(part - first) / parts,
+                                                 static_cast<float>(part - first + 1) / parts};
+        }
+        first = end;
+    }
+}
+
 // Gives the characters of one run their glyphs, shaped as one.
 void ShapeRun(std::span<PlacedCharacter> characters, std::span<const Cluster> run, float fontSize) {
     const size_t begin = run.front().begin;
@@ -100,6 +130,7 @@ void ShapeRun(std::span<PlacedCharacter> characters, std::span<const Cluster> ru
         for (size_t i = first; i <= last; ++i) {
             const ShapedGlyph& shaped = glyphs[i];
             if (shaped.advance > 0) width += shaped.advance + face.boldness;
+            if (ReachesTooFar(shaped)) continue;
             const Glyph glyph{face.font, shaped.index, face.boldness};
             const Vector2 offset = Vector2(pens[i] - left + shaped.offsetX, shaped.offsetY) * fontSize;
             if (!owner.glyph.font) {
@@ -112,12 +143,16 @@ void ShapeRun(std::span<PlacedCharacter> characters, std::span<const Cluster> ru
         owner.advance += width * fontSize;
         first = last + 1;
     }
+    ShareLigatures(characters, run);
 }
 
 }  // namespace
 
 void ShapeParagraph(std::span<PlacedCharacter> characters, float fontSize) {
-    for (PlacedCharacter& character : characters) character.advance = character.inTag ? character.squareSize : 0;
+    for (PlacedCharacter& character : characters) {
+        character.advance = character.inTag ? character.squareSize : 0;
+        character.share = {};
+    }
     const std::vector<Cluster> clusters = FindClusters(characters);
     for (size_t first = 0; first < clusters.size();) {
         size_t end = first + 1;
