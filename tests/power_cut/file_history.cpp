@@ -31,9 +31,7 @@ std::string DataCut::Key() const {
     return key + static_cast<char>(every.block) + static_cast<char>(every.newSectors);
 }
 
-void FileHistory::Open(size_t index) {
-    // Made anew, or emptied to be written anew.
-    Add({index, How::Truncate, 0, nullptr});
+void FileHistory::Open() {
     hasOpenStream_ = true;
 }
 

@@ -57,8 +57,8 @@ class FileHistory {
 public:
     explicit FileHistory(std::shared_ptr<const Bytes> initial = nullptr) : initial_(std::move(initial)) {}
 
-    // A stream's writes, at the end.
-    void Open(size_t index);
+    // A stream's writes, at the end. A stream that opens a file that was there empties it first, with `Truncate`.
+    void Open();
     void Append(size_t index, const Bytes& bytes);
     void Close(size_t index);
     // Writes that no stream holds back: at a place, or cutting the file to a length (or lengthening it with zeros).

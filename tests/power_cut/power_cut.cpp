@@ -202,7 +202,7 @@ private:
                     names[change.path] = NewNode(false);
                     AddNameChange({i, change.kind, change.path, "", names[change.path]});
                 }
-                FileOf(names, change.path).Open(i);
+                FileOf(names, change.path).Open();
                 break;
             case Kind::Close:
                 if (names.contains(change.path)) FileOf(names, change.path).Close(i);
