@@ -3,7 +3,8 @@
 // leave:
 // - a file's writes since its last flush are lost or kept block by block: each block that they touched may hold what
 //   it held at the flush, what was written, zeros, or stale bytes that the disk held there before the file had it;
-//   and a block may tear at its sectors, some of them new and the rest old;
+//   and a block may tear at its sectors, some of them new and the rest old. What was on the disk at the flush and is
+//   still the file's is only ever old, new or torn: a disk overwrites it in place;
 // - the file may have the length that it had at the flush, at the cut, after any write between, or at any block's
 //   boundary in between;
 // - a flush of a file covers only the writes of streams that were closed before it began, as the rest may still have
