@@ -4,7 +4,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <tuple>
 
 #include "engine/base/digest.h"
 #include "engine/base/error.h"
@@ -25,23 +24,23 @@ size_t LastFlushBefore(const std::vector<size_t>& flushes, size_t at) {
     return after == flushes.begin() ? 0 : *std::prev(after);
 }
 
+// Bytes that the disk held before, in blocks that a file is given anew: what other files left there.
+Bytes StaleBytesOf(const FolderState& before) {
+    Bytes stale;
+    for (const auto& [path, bytes] : before.files) stale.insert(stale.end(), bytes->begin(), bytes->end());
+    std::erase(stale, uint8_t{0});
+    if (stale.empty()) stale = Bytes(AsBytes("left over ").begin(), AsBytes("left over ").end());
+    return stale;
+}
+
 size_t CountBefore(const std::vector<size_t>& indices, size_t at) {
     return std::ranges::lower_bound(indices, at) - indices.begin();
 }
 
-struct Write {
-    size_t index;
-    bool truncates;
-    const Bytes* bytes;
-};
-
 // A file or a folder, whatever names it has.
 struct Node {
     bool isFolder = false;
-    std::shared_ptr<const Bytes> initial;
-    std::vector<Write> writes;
-    std::vector<size_t> writeIndices;
-    std::vector<size_t> flushes;
+    FileHistory file;
 };
 
 struct NameChange {
@@ -50,24 +49,6 @@ struct NameChange {
     std::string path;
     std::string to;
     int node = -1;
-};
-
-// What became of a block of a file that writes since its flush touched.
-enum class Block : uint8_t { Old, New, Zero };
-
-// What became of one file's writes since its flush.
-struct DataCut {
-    bool newLength = true;
-    Block every = Block::New;   // Each block but those below.
-    std::vector<Block> blocks;  // The first blocks touched, one by one.
-
-    Block Of(size_t block) const { return block < blocks.size() ? blocks[block] : every; }
-    bool IsWhole() const { return newLength && every == Block::New && blocks.empty(); }
-    std::string Key() const {
-        std::string key{static_cast<char>(newLength), static_cast<char>(every)};
-        for (const Block block : blocks) key += static_cast<char>(block);
-        return key;
-    }
 };
 
 // A cut after the first `at` changes: of what was not flushed before it, which names reached each folder and what each
@@ -85,13 +66,8 @@ Cut Fullest(size_t at) {
 }
 
 Cut Barest(size_t at) {
-    return {.at = at, .namesReached = false, .data = {.newLength = false, .every = Block::Old}};
+    return {.at = at, .namesReached = false, .data = {.length = oldLength, .every = {.block = Block::Old}}};
 }
-
-struct Contents {
-    std::shared_ptr<const Bytes> bytes;
-    std::string digest;
-};
 
 // A folder or a file that a cut may turn its own way.
 struct Unflushed {
@@ -102,11 +78,12 @@ struct Unflushed {
 
 class Model {
 public:
-    Model(const FolderState& before, const std::vector<FileChange>& log) : size_(log.size()) {
+    Model(const FolderState& before, const std::vector<FileChange>& log)
+        : size_(log.size()), stale_(StaleBytesOf(before)) {
         for (const std::string& folder : before.folders) initialNames_[folder] = NewNode(true);
         for (const auto& [path, bytes] : before.files) {
             initialNames_[path] = NewNode(false);
-            nodes_.back().initial = bytes;
+            nodes_.back().file = FileHistory(bytes);
         }
         std::map<std::string, int> names = initialNames_;
         for (size_t i = 0; i < log.size(); ++i) Follow(i, log[i], names);
@@ -147,10 +124,14 @@ public:
                     for (size_t name = 0; name < one.names; ++name) reached.push_back(pick(2) == 0);
                     continue;
                 }
+                FileHistory& file = nodes_[one.node].file;
                 DataCut& data = cut.files[one.node];
-                data.newLength = pick(2) == 0;
-                data.blocks.resize(TouchedBlocks(one.node, cut.at));
-                for (Block& block : data.blocks) block = static_cast<Block>(pick(3));
+                data.length = pick(file.Lengths(cut.at));
+                data.blocks.resize(file.TouchedBlocks(cut.at));
+                for (BlockCut& block : data.blocks) {
+                    block = {.block = everyBlock[pick(std::size(everyBlock))],
+                             .newSectors = static_cast<uint8_t>(pick(1 << sectorsPerBlock))};
+                }
             }
             visit(cut);
         }
@@ -178,7 +159,9 @@ public:
                 digest.Add(AsBytes(path + "/\n"));
                 continue;
             }
-            const Contents& contents = ContentsOf(node, cut);
+            const auto chosen = cut.files.find(node);
+            const Contents& contents =
+                nodes_[node].file.After(cut.at, chosen == cut.files.end() ? cut.data : chosen->second, stale_);
             state.files[path] = contents.bytes;
             digest.Add(AsBytes(path + "\n" + contents.digest + "\n"));
         }
@@ -187,7 +170,7 @@ public:
 
 private:
     int NewNode(bool isFolder) {
-        nodes_.push_back({.isFolder = isFolder});
+        nodes_.push_back({.isFolder = isFolder, .file = FileHistory()});
         return static_cast<int>(nodes_.size()) - 1;
     }
 
@@ -197,15 +180,16 @@ private:
         return found->second;
     }
 
+    FileHistory& FileOf(const std::map<std::string, int>& names, const std::string& path) {
+        Node& node = nodes_[NodeAt(names, path)];
+        if (node.isFolder) throw Error("The log writes {}, which is a folder", path);
+        return node.file;
+    }
+
     void AddNameChange(NameChange change) {
         changesByFolder_[Parent(change.path)].push_back(change.index);
         nameChangeAt_[change.index] = nameChanges_.size();
         nameChanges_.push_back(std::move(change));
-    }
-
-    void AddWrite(int node, size_t index, bool truncates, const Bytes* bytes) {
-        nodes_[node].writes.push_back({index, truncates, bytes});
-        nodes_[node].writeIndices.push_back(index);
     }
 
     // Through the log as it happened, to learn which file each change is to.
@@ -213,21 +197,31 @@ private:
         switch (change.kind) {
             case Kind::Create:
                 if (names.contains(change.path) && !nodes_[names[change.path]].isFolder) {
-                    AddWrite(names[change.path], i, true, nullptr);
+                    FileOf(names, change.path).Truncate(i, 0);
                 } else {
                     names[change.path] = NewNode(false);
                     AddNameChange({i, change.kind, change.path, "", names[change.path]});
                 }
+                FileOf(names, change.path).Open();
+                break;
+            case Kind::Close:
+                if (names.contains(change.path)) FileOf(names, change.path).Close(i);
                 break;
             case Kind::MakeFolder:
                 names[change.path] = NewNode(true);
                 AddNameChange({i, change.kind, change.path, "", names[change.path]});
                 break;
             case Kind::Write:
-                AddWrite(NodeAt(names, change.path), i, false, &change.bytes);
+                FileOf(names, change.path).Append(i, change.bytes);
+                break;
+            case Kind::WriteAt:
+                FileOf(names, change.path).WriteAt(i, change.position, change.bytes);
+                break;
+            case Kind::Truncate:
+                FileOf(names, change.path).Truncate(i, change.position);
                 break;
             case Kind::Flush:
-                nodes_[NodeAt(names, change.path)].flushes.push_back(i);
+                FileOf(names, change.path).Flush(i);
                 break;
             case Kind::Rename: {
                 const int node = NodeAt(names, change.path);
@@ -271,7 +265,7 @@ private:
             if (const size_t names = UnflushedNames(folder, at).second) unflushed.push_back({&folder, names});
         }
         for (int node = 0; node < std::ssize(nodes_); ++node) {
-            if (WritesBefore(node, at) != FlushedWrites(node, at)) unflushed.push_back({.node = node});
+            if (nodes_[node].file.HasUnflushed(at)) unflushed.push_back({.node = node});
         }
         return unflushed;
     }
@@ -297,10 +291,10 @@ private:
             }
             return;
         }
-        for (const bool newLength : {false, true}) {
-            for (const Block every : {Block::Old, Block::New, Block::Zero}) {
+        for (const size_t length : {oldLength, newLength, shortestBetween, longestBetween}) {
+            for (const Block every : everyBlock) {
                 for (Cut cut : {Fullest(at), Barest(at)}) {
-                    cut.files[one.node] = {.newLength = newLength, .every = every};
+                    cut.files[one.node] = {.length = length, .every = {.block = every}};
                     visit(cut);
                 }
             }
@@ -319,7 +313,7 @@ private:
         if (one.folder) {
             cut.names[*one.folder] = std::vector<bool>(one.names, kept);
         } else {
-            cut.files[one.node] = {.newLength = true, .every = kept ? Block::New : Block::Zero};
+            cut.files[one.node] = {.every = {.block = kept ? Block::New : Block::Zero}};
         }
     }
 
@@ -360,91 +354,24 @@ private:
         }
     }
 
-    size_t WritesBefore(int node, size_t at) const { return CountBefore(nodes_[node].writeIndices, at); }
-
-    size_t FlushedWrites(int node, size_t at) const {
-        return CountBefore(nodes_[node].writeIndices, LastFlushBefore(nodes_[node].flushes, at));
-    }
-
-    // What the first `count` writes leave in the file.
-    const Bytes& BytesAfter(int node, size_t count) {
-        const auto key = std::pair(node, count);
-        if (const auto found = written_.find(key); found != written_.end()) return found->second;
-        Bytes bytes = nodes_[node].initial ? *nodes_[node].initial : Bytes();
-        for (size_t i = 0; i < count; ++i) {
-            const Write& write = nodes_[node].writes[i];
-            if (write.truncates) {
-                bytes.clear();
-            } else {
-                bytes.insert(bytes.end(), write.bytes->begin(), write.bytes->end());
-            }
-        }
-        return written_[key] = std::move(bytes);
-    }
-
-    // From where the writes since the flush touched the file: all of it if one of them emptied it first.
-    size_t TouchedFrom(int node, size_t flushed, size_t made) {
-        const std::vector<Write>& writes = nodes_[node].writes;
-        for (size_t i = flushed; i < made; ++i) {
-            if (writes[i].truncates) return 0;
-        }
-        return BytesAfter(node, flushed).size();
-    }
-
-    size_t TouchedBlocks(int node, size_t at) {
-        const size_t flushed = FlushedWrites(node, at), made = WritesBefore(node, at);
-        const size_t from = TouchedFrom(node, flushed, made);
-        const size_t to = std::max(BytesAfter(node, flushed).size(), BytesAfter(node, made).size());
-        return to <= from ? 0 : (to + powerCutBlockSize - 1) / powerCutBlockSize - from / powerCutBlockSize;
-    }
-
-    const Contents& ContentsOf(int node, const Cut& cut) {
-        const size_t flushed = FlushedWrites(node, cut.at);
-        const size_t made = WritesBefore(node, cut.at);
-        const auto chosen = cut.files.find(node);
-        const DataCut whole;
-        const DataCut& data = flushed == made ? whole : chosen == cut.files.end() ? cut.data : chosen->second;
-        const auto key = std::tuple(node, flushed, made, data.Key());
-        if (const auto found = contents_.find(key); found != contents_.end()) return found->second;
-
-        const Bytes& old = BytesAfter(node, flushed);
-        const Bytes& written = BytesAfter(node, made);
-        Bytes bytes = data.IsWhole() ? written : Mixed(old, written, TouchedFrom(node, flushed, made), data);
-        const std::string digest = Md5Hex(bytes);
-        return contents_[key] = {std::make_shared<const Bytes>(std::move(bytes)), digest};
-    }
-
-    // Each block that the writes touched as the cut says, the rest as it was.
-    static Bytes Mixed(const Bytes& old, const Bytes& written, size_t touchedFrom, const DataCut& data) {
-        Bytes bytes(data.newLength ? written.size() : old.size());
-        // Past its end a file reads as zeros, and a new one that is shorter shows what was there before.
-        const auto at = [](const Bytes& from, size_t i) { return i < from.size() ? from[i] : uint8_t{0}; };
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            const Block block =
-                i < touchedFrom ? Block::Old : data.Of(i / powerCutBlockSize - touchedFrom / powerCutBlockSize);
-            if (block == Block::Old) bytes[i] = at(old, i);
-            if (block == Block::New) bytes[i] = i < written.size() ? written[i] : at(old, i);
-        }
-        return bytes;
-    }
-
     size_t size_;
+    Bytes stale_;
     std::vector<Node> nodes_;
     std::map<std::string, int> initialNames_;
     std::vector<NameChange> nameChanges_;
     std::map<size_t, size_t> nameChangeAt_;  // By the index in the log.
     std::map<std::string, std::vector<size_t>> changesByFolder_;
     std::map<std::string, std::vector<size_t>> folderFlushes_;
-    std::map<std::pair<int, size_t>, Bytes> written_;
-    std::map<std::tuple<int, size_t, size_t, std::string>, Contents> contents_;
 };
 
 }  // namespace
 
 PowerCutStates ForEachPowerCutState(const FolderState& before, const std::vector<FileChange>& log,
-                                    const std::function<void(const FolderState&)>& visit, PowerCutWalk walk) {
+                                    const std::function<void(const FolderState&)>& visit, PowerCutWalk walk,
+                                    std::set<std::string>* seenBefore) {
     Model model(before, log);
-    std::set<std::string> seen;
+    std::set<std::string> seenHere;
+    std::set<std::string>& seen = seenBefore ? *seenBefore : seenHere;
     const auto visitNew = [&](const Cut& cut) {
         auto [state, digest] = model.Build(cut);
         if (!seen.insert(digest).second) return false;

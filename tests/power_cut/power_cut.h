@@ -1,7 +1,14 @@
-// What a power cut may leave of a folder, by the rules that POSIX gives a disk. From the folder as it was and a log of
-// the changes made to it, it builds the states that a cut after any change may leave:
+// What a power cut may leave of a folder, by the rules that POSIX gives a disk, and by what real disks were seen to do.
+// From the folder as it was and a log of the changes made to it, it builds the states that a cut after any change may
+// leave:
 // - a file's writes since its last flush are lost or kept block by block: each block that they touched may hold what
-//   it held at the flush, what was written, or zeros, and the file may have its length of either time;
+//   it held at the flush, what was written, zeros, or stale bytes that the disk held there before the file had it;
+//   and a block may tear at its sectors, some of them new and the rest old. What was on the disk at the flush and is
+//   still the file's is only ever old, new or torn: a disk overwrites it in place;
+// - the file may have the length that it had at the flush, at the cut, after any write between, or at any block's
+//   boundary in between;
+// - a flush of a file covers only the writes of streams that were closed before it began, as the rest may still have
+//   been in the stream's buffer; a flush of a folder covers only the changes made before it began;
 // - any of a folder's new, renamed and removed names since its last flush may be undone, in any order;
 // - what lies in a folder that is itself undone is gone, and a removed folder comes back while any change of its own
 //   names before the removal is undone;
@@ -13,25 +20,39 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/bytes.h"
+#include "power_cut/file_history.h"
 #include "power_cut/folder_state.h"
 
 namespace vantro {
 
 struct FileChange {
-    enum class Kind { Create, Write, Flush, Rename, Unlink, MakeFolder, RemoveFolder, FlushFolder };
+    // A file is written through a stream, which it makes (`Create`), adds to at its end (`Write`) and closes; or, as
+    // the database library does, with no stream of its own, at a place (`WriteAt`) or cut to a length (`Truncate`).
+    enum class Kind {
+        Create,
+        Write,
+        Close,
+        WriteAt,
+        Truncate,
+        Flush,
+        Rename,
+        Unlink,
+        MakeFolder,
+        RemoveFolder,
+        FlushFolder
+    };
 
     Kind kind;
-    std::string path;  // From the folder; empty for the folder itself.
-    std::string to;    // Of a rename.
-    Bytes bytes;       // Of a write, which adds them at the end.
+    std::string path;       // From the folder; empty for the folder itself.
+    std::string to;         // Of a rename.
+    Bytes bytes;            // Of a write.
+    uint64_t position = 0;  // Where a write at a place begins, or the length that a truncation leaves.
 };
-
-// The unit in which a disk loses or keeps a file's unflushed bytes: a page of the file cache.
-constexpr size_t powerCutBlockSize = 4096;
 
 struct PowerCutWalk {
     size_t steps = 0;  // Cuts picked at random, beside the listed ones.
@@ -42,11 +63,14 @@ struct PowerCutWalk {
 struct PowerCutStates {
     size_t listed = 0;
     size_t walked = 0;
+    size_t mending = 0;  // Listed states of cuts while the code mended one of the others, if it was asked to.
 };
 
-// Calls `visit` for each state. A log that the rules cannot follow (a write to a file that is not there, a rename
-// between folders) raises an `Error`.
+// Calls `visit` for each state, but those of `seen`: the digests of the states given before, to which those given now
+// are added. A log that the rules cannot follow (a write to a file that is not there, a rename between folders) raises
+// an `Error`.
 PowerCutStates ForEachPowerCutState(const FolderState& before, const std::vector<FileChange>& log,
-                                    const std::function<void(const FolderState&)>& visit, PowerCutWalk walk = {});
+                                    const std::function<void(const FolderState&)>& visit, PowerCutWalk walk = {},
+                                    std::set<std::string>* seen = nullptr);
 
 }  // namespace vantro
