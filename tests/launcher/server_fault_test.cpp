@@ -296,6 +296,67 @@ TEST_F(ServerFaultTest, ACancelledJobReportsNothingAndTheNextWaitsForItsWorker) 
     EXPECT_THAT(ListFiles(Writable()), Not(Contains(EndsWith("_"))));
 }
 
+// What a job has staged goes with it, also when the run is killed: at the next start, or with the next job, whatever
+// app it was for, and however little of the zips a power cut has left.
+TEST_F(ServerFaultTest, WhatAKilledJobStagedGoesAtTheNextStartOrJob) {
+    // Brings the writable folder back to what it held at that moment, as a run killed then would have left it.
+    const auto restore = [this](const Files& killed) {
+        std::filesystem::remove_all(Writable());
+        for (const auto& [path, text] : killed) WriteTextFile(Writable(path), text);
+    };
+    const auto nothingStaged = [this] { return Not(Contains(EndsWith("_"))); };
+    const Spoil hold = [](HttpResponse& response) { response = {.body = "held", .sendOnly = 1, .hang = true}; };
+
+    // An install, stopped while it extracts its last zip, whose zips were then lost.
+    const std::string gate = Writable("zooraw/pen 1.txt_.part");
+    CreateFolder(Writable("zooraw"));
+    ASSERT_EQ(mkfifo(gate.c_str(), S_IRWXU), 0);
+    BeginRun("updater:DownloadSonApp('zoo', 1)");
+    Await([this] { return FileExists(Writable("zooraw/pen 0.txt_")); });
+    Files killed = ReadFolder(Writable());
+    RunLua("updater:CancelDownload()");
+    std::ifstream(gate).ignore(std::numeric_limits<std::streamsize>::max());
+    ASSERT_EQ(Run("updater:UpdateGame('mainapp', 1)"), "no update");  // Once the worker is done.
+    for (auto& [path, text] : killed) {
+        if (path.ends_with(".zip")) text.assign(text.size(), '\0');
+    }
+    restore(killed);
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', 1)"), "no update");
+    EXPECT_THAT(ListFiles(Writable()), nothingStaged());
+
+    // An update file by file, and the next one, which has a file fewer.
+    ASSERT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "complete zoo");
+    WriteZoo(2, "new");
+    Publish();
+    SetFault({"", {{"zooraw/pen%200.txt", hold}}});
+    BeginRun("updater:UpdateGame('zoo', 1)");
+    Await([this] { return FileExists(Writable("zooraw/pen 1.txt_")); });
+    killed = ReadFolder(Writable());
+    RunLua("updater:CancelDownload()");
+    SetFault({});
+    restore(killed);
+    std::filesystem::remove(work / "content/apps/zoo/raw/zooraw/pen 1.txt");
+    WriteZoo(1, "newer");
+    Publish();
+    EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "complete zoo");
+    EXPECT_THAT(ListFiles(Writable()), nothingStaged());
+
+    // An update of the main app, and the next start, offline.
+    WriteEdition("new");
+    Publish();
+    SetFault({"", {{record, hold}}});
+    BeginRun("updater:UpdateGame('mainapp', 1)");
+    Await([this] { return FileExists(Writable("lua/lua.vantro3d_")); });
+    killed = ReadFolder(Writable());
+    RunLua("updater:CancelDownload()");
+    SetFault({});
+    restore(killed);
+    options.contentServer.reset();
+    Launch();
+    EXPECT_THAT(ListFiles(Writable()), nothingStaged());
+    EXPECT_EQ(RunningEdition(), "script old, record old");
+}
+
 TEST_F(ServerFaultTest, ACallbackMayCancelItsOwnJobOrStartAnother) {
     WriteEdition("new");
     Publish();

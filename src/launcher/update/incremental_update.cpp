@@ -1,7 +1,6 @@
 #include "launcher/update/incremental_update.h"
 
 #include <memory>
-#include <ranges>
 #include <set>
 
 #include "core/lua/app_const.h"
@@ -54,9 +53,13 @@ Task IncrementalUpdate::ApplyChanges(std::function<void(float)> onProgress) {
 }
 
 Task IncrementalUpdate::DownloadChanges(StagedFiles& staged, std::function<void(float)> onProgress) {
+    const std::vector<ListedFile> lastFirst(changed_.rbegin(), changed_.rend());
+    std::vector<std::string> paths;
+    for (const ListedFile& file : lastFirst) paths.push_back(file.path);
+    const std::vector<std::string> temporaries = staged.Add(paths);
     DownloadSingleFiles::Assets assets;
-    for (const ListedFile& file : changed_ | std::views::reverse) {
-        assets.push_back({job_.AddressOf(file.path, file.digest), staged.Add(file.path)});
+    for (size_t i = 0; i < lastFirst.size(); ++i) {
+        assets.push_back({job_.AddressOf(lastFirst[i].path, lastFirst[i].digest), temporaries[i]});
     }
 
     // Shared, as the queue may outlive this task.
