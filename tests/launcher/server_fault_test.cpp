@@ -304,8 +304,18 @@ TEST_F(ServerFaultTest, WhatAKilledJobStagedGoesAtTheNextStartOrJob) {
         std::filesystem::remove_all(Writable());
         for (const auto& [path, text] : killed) WriteTextFile(Writable(path), text);
     };
-    const auto nothingStaged = [this] { return Not(Contains(EndsWith("_"))); };
-    const Spoil hold = [](HttpResponse& response) { response = {.body = "held", .sendOnly = 1, .hang = true}; };
+    const auto nothingStaged = [] { return Not(Contains(EndsWith("_"))); };
+    // An update that the server holds at one file, killed once another is staged.
+    const auto killUpdate = [&](const std::string& app, const std::string& held, const std::string& staged) {
+        const Spoil hold = [](HttpResponse& response) { response = {.body = "held", .sendOnly = 1, .hang = true}; };
+        SetFault({"", {{held, hold}}});
+        BeginRun(fmt::format("updater:UpdateGame('{}', 1)", app));
+        Await([&] { return FileExists(Writable(staged)); });
+        const Files killed = ReadFolder(Writable());
+        RunLua("updater:CancelDownload()");
+        SetFault({});
+        restore(killed);
+    };
 
     // An install, stopped while it extracts its last zip, whose zips were then lost.
     const std::string gate = Writable("zooraw/pen 1.txt_.part");
@@ -328,13 +338,7 @@ TEST_F(ServerFaultTest, WhatAKilledJobStagedGoesAtTheNextStartOrJob) {
     ASSERT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "complete zoo");
     WriteZoo(2, "new");
     Publish();
-    SetFault({"", {{"zooraw/pen%200.txt", hold}}});
-    BeginRun("updater:UpdateGame('zoo', 1)");
-    Await([this] { return FileExists(Writable("zooraw/pen 1.txt_")); });
-    killed = ReadFolder(Writable());
-    RunLua("updater:CancelDownload()");
-    SetFault({});
-    restore(killed);
+    killUpdate("zoo", "zooraw/pen%200.txt", "zooraw/pen 1.txt_");
     std::filesystem::remove(work / "content/apps/zoo/raw/zooraw/pen 1.txt");
     WriteZoo(1, "newer");
     Publish();
@@ -344,13 +348,7 @@ TEST_F(ServerFaultTest, WhatAKilledJobStagedGoesAtTheNextStartOrJob) {
     // An update of the main app, and the next start, offline.
     WriteEdition("new");
     Publish();
-    SetFault({"", {{record, hold}}});
-    BeginRun("updater:UpdateGame('mainapp', 1)");
-    Await([this] { return FileExists(Writable("lua/lua.vantro3d_")); });
-    killed = ReadFolder(Writable());
-    RunLua("updater:CancelDownload()");
-    SetFault({});
-    restore(killed);
+    killUpdate("mainapp", record, "lua/lua.vantro3d_");
     options.contentServer.reset();
     Launch();
     EXPECT_THAT(ListFiles(Writable()), nothingStaged());
