@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char journalName[] = ".moves";
-
 // The journal and its temporary belong to the commit: a staged file of either name would overwrite the journal while
 // its moves are under way.
 bool IsTheJournal(const std::string& relativePath) {
@@ -92,9 +90,13 @@ void StagedFiles::Write(const std::string& relativePath, ByteView bytes) {
     WriteFile(Add(relativePath), bytes);
 }
 
-void StagedFiles::Extract(const std::string& zipPath) {
+void StagedFiles::Extract(const std::string& zipPath, const std::function<bool(const std::string& name)>& mayHold) {
+    const std::vector<std::string> names = ZipReader(zipPath).Names();
+    for (const std::string& name : names) {
+        if (mayHold && !mayHold(name)) throw Error("{} may not hold {}", zipPath, name);
+    }
     // A zip's own folder entries are made in place, not through `Add`.
-    for (const std::string& name : ZipReader(zipPath).Names()) {
+    for (const std::string& name : names) {
         if (name.ends_with('/') && LandsInside(folder_, name)) NoteMissingFolders(folder_ + "/" + name + ".");
     }
     ExtractZip(zipPath, folder_, [this](const std::string& name) { return Add(name); });

@@ -6,6 +6,7 @@
 // Every failure raises an `Error`. Nothing but the constructor touches the engine, so one may be lent to a worker.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "engine/base/bytes.h"
 
 namespace vantro {
+
+// Of the commit's journal, in the writable folder.
+inline constexpr char journalName[] = ".moves";
 
 // The whole path of a file of the writable folder. A path that would leave the folder raises an `Error`.
 std::string PlaceOf(const std::string& relativePath);
@@ -35,7 +39,9 @@ public:
     // Gives the temporary, for the caller to write.
     std::string Add(const std::string& relativePath);
     void Write(const std::string& relativePath, ByteView bytes);
-    void Extract(const std::string& zipPath);
+    // Refuses the whole zip, before anything is written, when it holds a name, of a file or a folder, that `mayHold`
+    // refuses.
+    void Extract(const std::string& zipPath, const std::function<bool(const std::string& name)>& mayHold = {});
 
     // In the order added, which is the order in which they are moved.
     const std::vector<std::string>& Paths() const { return paths_; }

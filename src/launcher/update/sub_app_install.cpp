@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/files.h"
+#include "launcher/update/data_folder_owners.h"
 #include "launcher/update/file_list.h"
 #include "launcher/update/installed_apps.h"
 
@@ -33,6 +34,10 @@ Task SubAppInstall::DownloadNextAppZip() {
 }
 
 Task SubAppInstall::Install() {
+    // Nothing may land outside the app's own folders, not even a folder.
+    const std::function<bool(const std::string&)> mayHold = [app = job_.app](const std::string& name) {
+        return MayHold(app, PlainPath(name));
+    };
     float progress = 0;
     for (size_t i = 0; i < std::size(subAppZipEndings); ++i) {
         ObjectDownload zip;
@@ -40,13 +45,14 @@ Task SubAppInstall::Install() {
         zip.localUrl = PlaceOf(zip.fileUrl);
         co_await DownloadZip(zip, progress, progressWidths[i]);
         progress += progressWidths[i];
-        co_await worker_.UnZip(zip.localUrl, staged_);
+        Task unzip = worker_.UnZip(zip.localUrl, staged_, mayHold);
+        co_await unzip;
     }
 
     std::string serverList;
     co_await job_.FetchFileList(serverList);
     co_await CheckAgainstList(ParseFileList(serverList));
-    staged_->Write(FileListName(job_.app), AsBytes(serverList));
+    StageList(*staged_, job_.app, serverList);
     staged_->Commit();
 }
 
@@ -62,7 +68,7 @@ Task SubAppInstall::DownloadZip(ObjectDownload& zip, float base, float width) {
 // or not there was one.
 Task SubAppInstall::CheckAgainstList(std::vector<ListedFile> listed) {
     for (const ListedFile& file : listed) PlaceOf(file.path);  // Refuses a hostile list.
-    RequireOwnFiles(job_.app, listed);
+    DataFolderOwners().RequireMayList(job_.app, listed);
     std::vector<std::string> paths;
     paths.reserve(listed.size());
     for (const ListedFile& file : listed) paths.push_back(file.path);
