@@ -416,6 +416,20 @@ TEST_F(ServerFaultTest, RemovingAnAppTakesExactlyWhatAnInstalledSubAppOwns) {
     EXPECT_EQ(FilesAndFolders(dataFolder.Path()), expected);
 }
 
+// What an install that was killed has left, from a server that put more in its zip than it may: the next job takes the
+// zip and the temporaries, and of the folders only those of the app's own.
+TEST_F(ServerFaultTest, TheLeftoversOfAKilledInstallGoWithoutThePlayersFolders) {
+    WritePlayersFiles();
+    const Files before = FilesAndFolders(dataFolder.Path());
+    const std::map<std::string, std::string> entries{
+        {"Slimes/a.slm", "a"}, {"Icons/a.jpg", "a"}, {"zooraw/new/a.txt", "a"}};
+    WriteTextFile(Writable("zooraw.zip"), ZipOfTexts(entries));
+    for (const auto& [name, text] : entries) WriteTextFile(Writable(name + "_"), text);
+    SetFault({"", {{"zoo.zip.txt", notFound}}});
+    EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "fail zoo");
+    EXPECT_EQ(FilesAndFolders(dataFolder.Path()), before);
+}
+
 // Whoever plants a list makes no app of its name, nor owns what it names; nor does a server make one of another's
 // folder.
 TEST_F(ServerFaultTest, AnAppIsInstalledOnlyByItsOwnInstall) {
