@@ -197,7 +197,7 @@ Task LaunchScene::Launch() {
     };
     updater->OnComplete = [this](const std::string&) { OnUnpacked(); };
     updater->OnFail = [this](const std::string&) {
-        ShowFailure(true, AppUpdateAndDownloader::Instance().UnpackingProblem());
+        ShowFailure(true, AppUpdateAndDownloader::Instance().LastWriteProblem());
     };
     co_await EndOfFrame();
     updater->InitGame();

@@ -15,7 +15,7 @@ namespace vantro {
 void RegisterLauncher(Registry& registry) {
     registry.Add<LaunchScene, LoadingPanel, AppPrepare>();
     registry.Add<GlobalManager, GlobalMessageManager, ModuleManager, LogHelper>();
-    registry.Add<AppUpdateAndDownloader, DownloadSingleFiles, DownloadSingleFiles::Item>();
+    registry.Add<AppUpdateAndDownloader, WriteProblem, DownloadSingleFiles, DownloadSingleFiles::Item>();
 }
 
 }  // namespace vantro

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/digest.h"
 #include "engine/io/files.h"
 #include "launcher/file_faults.h"
 #include "launcher/launcher_test.h"
 #include "launcher/update/file_list.h"
+#include "support/lua.h"
 #include "support/nginx.h"
 
 namespace vantro {
@@ -19,7 +21,7 @@ using file_faults::Kind;
 
 class FileFaultTest : public LauncherTest, public testing::WithParamInterface<Kind> {
 protected:
-    enum Status { Struck, Untouched, RanAMixture, Stuck };
+    enum Status { Struck, Untouched, RanAMixture, Stuck, Untold };
 
     // A phone has no packaged copies to fall back on.
     FileFaultTest() {
@@ -80,6 +82,22 @@ protected:
         }
     }
 
+    // Gives the number of operations of the install, each of which once began a full disk.
+    int FillTheDiskAtEachOperationOfAnInstall() {
+        Launch();
+        EndApp();
+        const Files start = ReadFolder(Writable());
+        for (int operation = 0;; ++operation) {
+            SCOPED_TRACE(operation);
+            fs::remove_all(Writable());
+            for (const auto& [path, text] : start) WriteTextFile(Writable(path), text);
+            const int status = InChild([&] { return InstallOnAFullDisk(operation); });
+            if (status == Untouched) return operation;
+            EXPECT_EQ(status, Struck);
+            if (HasFailure()) return operation;
+        }
+    }
+
 private:
     static constexpr char mine[] = "glimvatraw/SlimeDatas/__user_1.json";
 
@@ -106,6 +124,18 @@ private:
         file_faults::Arm(GetParam(), operation);
         EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 2)"), "fail zoo");
         return file_faults::HasStruck() ? Struck : Untouched;
+    } catch (const std::exception&) {
+        return Stuck;
+    }
+
+    // An install that fails for want of room must say so.
+    Status InstallOnAFullDisk(int operation) try {
+        Launch();
+        file_faults::Arm(Kind::FailFromThenOn, operation);
+        const std::string reports = Run("updater:DownloadSonApp('zoo', 1)");
+        if (!file_faults::HasStruck()) return Untouched;
+        if (reports == "fail zoo" && !Eval<bool>("updater.writeProblem == WriteProblem.NoRoom")) return Untold;
+        return Struck;
     } catch (const std::exception&) {
         return Stuck;
     }
@@ -152,12 +182,16 @@ TEST_P(FileFaultTest, AnUpdateIsWhollyOldOrWhollyNew) {
 
 // However it fails, or dies, it takes away its zips, temporaries and the folders it made.
 TEST_P(FileFaultTest, AnInstallThatIsBrokenOffLeavesTheNextOneACleanStart) {
-    // Version 2 has a folder that version 1 lacks, and no list: its zips are all unpacked before its install fails.
+    // Version 2 has a folder that version 1 lacks, and a list that names a file more than its zips hold: they are all
+    // unpacked before its install fails.
     WriteZoo(2, "two");
     WriteContent("apps/zoo/raw/zooraw/two/only.txt", "two");
     Publish();
-    fs::copy(tree + "/android/test/1", tree + "/android/test/2", fs::copy_options::recursive);
-    fs::remove(tree + "/android/test/2/zoo.txt");
+    const std::string two = tree + "/android/test/2/";
+    fs::copy(tree + "/android/test/1", two, fs::copy_options::recursive);
+    const std::string list = ReadTextFile(two + "zoo.txt") + "zooraw/missing.txt|" + Md5Hex(AsBytes("none")) + "\n";
+    WriteTextFile(two + "zoo.txt", list);
+    WriteTextFile(two + "zoo.txt.txt", fmt::format("{}|{}", Md5Hex(AsBytes(list)), list.size()));
     fs::remove_all(work / "content/apps/zoo/raw/zooraw/two");
     WriteZoo(2, "one");
     Publish();
@@ -165,6 +199,15 @@ TEST_P(FileFaultTest, AnInstallThatIsBrokenOffLeavesTheNextOneACleanStart) {
     options.contentServer = nginx.Url();
     Launch();
     EXPECT_GT(BreakEachOperationOfAnInstall(), 20);
+}
+
+TEST_P(FileFaultTest, AnInstallOnAFullDiskTellsTheScript) {
+    if (GetParam() != Kind::FailFromThenOn) GTEST_SKIP() << "Only a full disk stays full";
+    WriteZoo(2, "one");
+    Publish();
+    const Nginx nginx(tree);
+    options.contentServer = nginx.Url();
+    EXPECT_GT(FillTheDiskAtEachOperationOfAnInstall(), 20);
 }
 
 constexpr const char* kindNames[] = {"FailOnce", "DiskFull", "Kill"};

@@ -74,8 +74,10 @@ TEST_F(LaunchTest, TakesItsServersAndAStatedVersionFromThePackageUnlessTheOption
     for (const HttpRequest& request : server.Requests()) targets.push_back(request.target);
     const std::string store = "/store/ios%2Ftest%2F5%2Fmainapp.zip.txt?alt=media";
     const std::string probe = "/ios/test/5/mainapp.zip.txt";
-    EXPECT_THAT(targets, ElementsAre(store, store, store, probe, StartsWith("/ios/test/5/mainapp.txt?ran="), store,
-                                     store, store, probe, StartsWith("/ios/test/7/mainapp.txt?ran=")));
+    EXPECT_THAT(targets, ElementsAre(store, store, store, probe, StartsWith("/ios/test/5/mainapp.txt.txt?ran="),
+                                     StartsWith("/ios/test/5/mainapp.txt?ran="), store, store, store, probe,
+                                     StartsWith("/ios/test/7/mainapp.txt.txt?ran="),
+                                     StartsWith("/ios/test/7/mainapp.txt?ran=")));
 }
 
 TEST_F(LaunchTest, GoesOnWithoutANetworkAServerOrAnAnswer) {

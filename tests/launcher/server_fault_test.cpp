@@ -3,6 +3,7 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <ranges>
 
 #include <sys/stat.h>
 
@@ -11,8 +12,10 @@
 #include "engine/io/files.h"
 #include "engine/io/zip.h"
 #include "launcher/download/waitable.h"
+#include "launcher/file_faults.h"
 #include "launcher/launcher_test.h"
 #include "launcher/update/installed_apps.h"
+#include "launcher/update/side_file.h"
 #include "support/lua.h"
 #include "support/nginx.h"
 #include "support/scratch_package.h"
@@ -42,29 +45,24 @@ Spoil Append(std::string line) {
     return [line](HttpResponse& response) { response.body += line; };
 }
 
+// The server says that it has sent all, and leaves out the last lines.
+Spoil CutShort(int lines) {
+    return [lines](HttpResponse& response) {
+        for (int i = 0; i < lines; ++i)
+            response.body.erase(response.body.find_last_of('\n', response.body.size() - 2) + 1);
+    };
+}
+
 // A byte every 50 ms, of the real body and then of more than any test waits for.
 const Spoil trickle = [](HttpResponse& response) {
     response.body.append(1 << 20, '\n');
     response.pace = {{1, 50ms}};
 };
 
-// The list names these paths too, and the server gives other bytes for each, wherever the request lands.
-Fault Claims(std::string name, const std::string& list, const std::vector<std::string>& paths) {
-    Fault fault{std::move(name), {}};
-    std::string lines;
-    for (const std::string& path : paths) {
-        lines += fmt::format("{}|{}\n", path, Md5Hex(AsBytes("evil")));
-        fault.objects[std::filesystem::path(path).lexically_normal()] = [](HttpResponse& response) {
-            response = {200, "evil"};
-        };
-    }
-    fault.objects[list] = Append(lines);
-    return fault;
-}
-
 // A zip that agrees with its side file.
 Fault SignedZip(std::string name, const std::string& zip, const std::string& object = "zooraw.zip") {
-    return {std::move(name), {{object, Body(zip)}, {object + ".txt", Body(Md5Hex(AsBytes(zip)) + "|1")}}};
+    return {std::move(name),
+            {{object, Body(zip)}, {object + ".txt", Body(fmt::format("{}|{}", Md5Hex(AsBytes(zip)), zip.size()))}}};
 }
 
 std::vector<Fault> TransferFaults(const std::string& object) {
@@ -131,6 +129,32 @@ protected:
         for (const char* folder : {"Slimes", "Icons"}) CreateFolder(Writable(folder));
     }
 
+    // With a side file that agrees with the list as the fault leaves it, so that the list is refused for what it names.
+    Fault SignedList(Fault fault, const std::string& list) const {
+        const Spoil spoil = fault.objects.at(list);
+        const std::string published = tree + "/" + root + list;
+        fault.objects[SideFileName(list)] = [spoil, published](HttpResponse& response) {
+            HttpResponse listed{.body = ReadTextFile(published)};
+            spoil(listed);
+            response = {200, fmt::format("{}|{}", Md5Hex(AsBytes(listed.body)), listed.body.size())};
+        };
+        return fault;
+    }
+
+    // The list names these paths too, and the server gives other bytes for each, wherever the request lands.
+    Fault Claims(std::string name, const std::string& list, const std::vector<std::string>& paths) const {
+        Fault fault{std::move(name), {}};
+        std::string lines;
+        for (const std::string& path : paths) {
+            lines += fmt::format("{}|{}\n", path, Md5Hex(AsBytes("evil")));
+            fault.objects[std::filesystem::path(path).lexically_normal()] = [](HttpResponse& response) {
+                response = {200, "evil"};
+            };
+        }
+        fault.objects[list] = Append(lines);
+        return SignedList(std::move(fault), list);
+    }
+
     // The published zip with files more, which the list names too, and a side file that agrees. A name that ends in
     // "/" is a folder, which no list names.
     Fault FilesMore(std::string name, const std::string& zip, const std::vector<std::string>& paths) const {
@@ -148,7 +172,7 @@ protected:
         }
         Fault fault = SignedZip(std::move(name), std::string(AsText(WriteZip(files))), zip);
         fault.objects["zoo.txt"] = Append(lines);
-        return fault;
+        return SignedList(std::move(fault), "zoo.txt");
     }
     Fault OneFileMore(std::string name, const std::string& zip, const std::string& path) const {
         return FilesMore(std::move(name), zip, {path});
@@ -179,16 +203,19 @@ TEST_F(ServerFaultTest, AFailedUpdateLeavesTheContentAndItsListAsTheyWere) {
 
     std::vector<Fault> faults = {
         {"wrong bytes", {{record, wrongBytes}}},
-        {"a path upwards", {{"mainapp.txt", Append("../evil" + listed)}}},
-        {"an absolute path", {{"mainapp.txt", Append(dataFolder / "evil" + listed)}}},
-        {"a path through a link", {{"mainapp.txt", Append("door/evil" + listed)}}},
-        {"a folder in the way",
-         {{"mainapp.txt", Append("lua" + listed)},
-          {"lua",
-           [](auto& it) {
-               it = {200, "evil"};
-           }}}},
-        {"a file named as another's temporary", {{"mainapp.txt", Append("twin" + listed + "twin_" + listed)}}},
+        SignedList({"a path upwards", {{"mainapp.txt", Append("../evil" + listed)}}}, "mainapp.txt"),
+        SignedList({"an absolute path", {{"mainapp.txt", Append(dataFolder / "evil" + listed)}}}, "mainapp.txt"),
+        SignedList({"a path through a link", {{"mainapp.txt", Append("door/evil" + listed)}}}, "mainapp.txt"),
+        SignedList({"a folder in the way",
+                    {{"mainapp.txt", Append("lua" + listed)},
+                     {"lua",
+                      [](auto& it) {
+                          it = {200, "evil"};
+                      }}}},
+                   "mainapp.txt"),
+        SignedList(
+            {"a file named as another's temporary", {{"mainapp.txt", Append("twin" + listed + "twin_" + listed)}}},
+            "mainapp.txt"),
         Claims("the player's slime file", "mainapp.txt", {"Slimes/__user_1.slm"}),
         Claims("the player's icon", "mainapp.txt", {"Icons/gold.jpg"}),
         Claims("the player's shelf and preferences", "mainapp.txt",
@@ -203,7 +230,10 @@ TEST_F(ServerFaultTest, AFailedUpdateLeavesTheContentAndItsListAsTheyWere) {
         Claims("the commit's journal", "mainapp.txt", {".moves"}),
         Claims("a name that differs from another only in case", "mainapp.txt", {"LUA/lua.vantro3d"}),
         Claims("two names that differ only in normal form", "mainapp.txt", {"glimvat/\u00e9", "glimvat/e\u0301"})};
+    faults.push_back({"a list cut short", {{"mainapp.txt", CutShort(1)}}});
     for (const char* object : {record, "mainapp.txt"}) std::ranges::copy(TransferFaults(object), back_inserter(faults));
+    // Without a side file, the list is taken as it comes, as from a tree packed before there were such files.
+    std::ranges::copy(TransferFaults("mainapp.txt.txt") | std::views::drop(1), back_inserter(faults));
     ASSERT_EQ(Run("updater:DownloadSonApp('park', 1)"), "complete park");
     WritePlayersFiles();
     ExpectEachToFail(faults, "updater:UpdateGame('mainapp', -1)", "fail mainapp, complete mainapp");
@@ -214,6 +244,7 @@ TEST_F(ServerFaultTest, AFailedUpdateLeavesTheContentAndItsListAsTheyWere) {
                      "updater:UpdateGame('mainapp', -1)", "fail mainapp");
 
     TakeLog();
+    SetFault({"a tree packed before lists had side files", {{"mainapp.txt.txt", notFound}}});
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', -1)"), "complete mainapp");
     EXPECT_THAT(progress, ElementsAre(0.5, 1));
     std::vector<std::string> started = TakeLog();
@@ -268,14 +299,24 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
         OneFileMore("its own list", "zooraw.zip", "zoo.txt"),
         OneFileMore("a name that differs from another only in case", "zooraw.zip", "zooraw/PEN 0.txt"),
         FilesMore("two names that differ only in normal form", "zooraw.zip", {"zooraw/\u00e9", "zooraw/e\u0301"}),
+        {"a zip that goes on past its size",
+         {{"zooraw.zip",
+           [](auto& response) {
+               response.body += std::string(1 << 20, 'x');
+               response.announceLength = false;
+               response.hang = true;
+           }}}},
         {"no list", {{"zoo.txt", notFound}}},
-        {"a hostile list", {{"zoo.txt", Append("../evil|0\n")}}}};
+        {"a list cut short", {{"zoo.txt", CutShort(1)}}},
+        SignedList({"a hostile list", {{"zoo.txt", Append("../evil|0\n")}}}, "zoo.txt")};
     std::ranges::copy(TransferFaults("zooraw.zip"), back_inserter(faults));
 
     ASSERT_EQ(Run("updater:DownloadSonApp('park', 1)"), "complete park");
     WritePlayersFiles();
     const std::string install = "updater:DownloadSonApp('zoo', 1)";
+    file_faults::TakeFlushed();
     ExpectEachToFail(faults, install, "fail zoo");
+    EXPECT_THAT(file_faults::TakeFlushed(), Not(Contains(HasSubstr("zooraw/new")))) << "An unlisted file was extracted";
     EXPECT_FALSE(Eval<bool>("updater:IsAppIsInstalled('zoo')"));
     ExpectEachToFail({{}}, "updater:DownloadSonApp('../1/zoo', 1)", "fail ../1/zoo");
 
@@ -291,6 +332,11 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
     WriteContent("apps/zoo/lua/Zoo/Gate.lua", "return 'shut'");
     Publish();
     ExpectEachToFail(faults, install, "fail zoo");
+    // So many changes that the update installs the app anew; the script that began it still hears its end.
+    WriteZoo(31, "many");
+    Publish();
+    ExpectEachToFail({{"a reinstall's zip", {{"zooraw.zip", notFound}}}}, "updater:UpdateGame('zoo', 1)",
+                     "fail zoo, complete zoo");
 }
 
 // 300 kB at 20 kB/s takes longer than a trickle may last, under the limits that the toy has.
@@ -312,7 +358,9 @@ TEST_F(ServerFaultTest, AFileIsCurrentOnlyWhenItIsListedAndSoundInItsPlace) {
 
     WriteTextFile(Writable("mainapp.txt"), "a\nno bar\n");
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', 0)"), "complete mainapp");
-    SetFault({"", {{"mainapp.txt", Body(fmt::format("x\nno bar\n{}| {} \r\n", record, Md5Hex(AsBytes("old"))))}}});
+    SetFault({"",
+              {{"mainapp.txt", Body(fmt::format("x\nno bar\n{}| {} \r\n", record, Md5Hex(AsBytes("old"))))},
+               {"mainapp.txt.txt", notFound}}});
     EXPECT_EQ(Run("updater:UpdateGame('mainapp', 0)"), "no update");
 }
 

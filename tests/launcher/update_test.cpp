@@ -41,14 +41,16 @@ protected:
 TEST_P(UpdateTest, OnlyTheChangedFilesAreFetchedAndTheyAreWhatRuns) {
     Launch();
     EXPECT_EQ(RunningEdition(), "script old, record old");
-    EXPECT_THAT(nginx.TakeRequests(), ElementsAre(Asks("mainapp.zip.txt"), Asks("mainapp.txt", time)));
+    EXPECT_THAT(nginx.TakeRequests(),
+                ElementsAre(Asks("mainapp.zip.txt"), Asks("mainapp.txt.txt", time), Asks("mainapp.txt", time)));
 
     WriteEdition("new");
     Publish();
     Launch();
     EXPECT_EQ(RunningEdition(), "script new, record new");
-    EXPECT_THAT(nginx.TakeRequests(), UnorderedElementsAre(Asks("mainapp.zip.txt"), Asks("mainapp.txt", time),
-                                                           Asks("lua/lua.vantro3d", digest), Asks(record, digest)));
+    EXPECT_THAT(nginx.TakeRequests(),
+                UnorderedElementsAre(Asks("mainapp.zip.txt"), Asks("mainapp.txt.txt", time), Asks("mainapp.txt", time),
+                                     Asks("lua/lua.vantro3d", digest), Asks(record, digest)));
     EXPECT_EQ(ReadTextFile(Writable("mainapp.txt")), ReadTextFile(work / "published/mainapp.txt"));
 
     options.objectStore = options.contentServer = std::nullopt;
@@ -65,9 +67,9 @@ TEST_P(UpdateTest, ASubAppInstallsUpdatesSwitchesToItsZipsAndIsRemoved) {
     nginx.TakeRequests();
 
     EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 0)"), "complete zoo");
-    EXPECT_THAT(nginx.TakeRequests(),
-                ElementsAre(Asks("zoo.zip.txt"), Asks("zoolua.zip.txt"), Asks("zoolua.zip"), Asks("zoo.zip.txt"),
-                            Asks("zoo.zip"), Asks("zooraw.zip.txt"), Asks("zooraw.zip"), Asks("zoo.txt", time)));
+    EXPECT_THAT(nginx.TakeRequests(), ElementsAre(Asks("zoo.zip.txt"), Asks("zoo.txt.txt", time), Asks("zoo.txt", time),
+                                                  Asks("zoolua.zip.txt"), Asks("zoolua.zip"), Asks("zoo.zip.txt"),
+                                                  Asks("zoo.zip"), Asks("zooraw.zip.txt"), Asks("zooraw.zip")));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     for (const float top : {0.1f, 0.5f, 0.9f, 1.0f}) EXPECT_THAT(progress, Contains(testing::FloatEq(top)));
     EXPECT_TRUE(Eval<bool>("updater:IsAppIsInstalled('zoo') and require('Zoo/Gate') == 'open'"));
@@ -80,7 +82,7 @@ TEST_P(UpdateTest, ASubAppInstallsUpdatesSwitchesToItsZipsAndIsRemoved) {
         nginx.TakeRequests();
         EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "complete zoo");
         const std::vector<std::string> requests = nginx.TakeRequests();
-        EXPECT_THAT(requests, SizeIs(changes == 30 ? 2 + 30 : 2 + 8));
+        EXPECT_THAT(requests, SizeIs(changes == 30 ? 3 + 30 : 3 + 9));
         EXPECT_THAT(requests, Contains(changes == 30 ? Asks("zooraw/pen%2029.txt", digest) : Asks("zooraw.zip")));
         EXPECT_EQ(ReadTextFile(Writable("zooraw/pen 29.txt")), std::to_string(changes));
     }

@@ -1,5 +1,6 @@
 // Each place where two threads meet, with the main one running frames meanwhile. Made for ThreadSanitizer.
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -48,7 +49,9 @@ protected:
         Bytes zip = WriteZip(files);
         if (name == "damaged") zip.resize(zip.size() / 2);
         WriteFile(folder / name, zip);
-        return listener->StartTask(Service<ZipWorker>().UnZip(folder / name, staged));
+        auto names = std::make_shared<std::set<std::string>>();
+        for (const auto& [path, bytes] : files) names->insert(path);
+        return listener->StartTask(Service<ZipWorker>().UnZip(folder / name, staged, names));
     }
 
     static void Finish(const TaskHandle& task) {

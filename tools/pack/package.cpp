@@ -59,8 +59,8 @@ void AddConfig(Package& package, ByteView source) try {
 void Publish(FileSet& root, const AppContent& app) {
     AddFiles(root, app.files);
     AddFiles(root, app.zipsAndList);
+    // Beside each zip and the list, its digest and size: the app takes neither unless it came whole.
     for (const auto& [name, bytes] : app.zipsAndList) {
-        if (!name.ends_with(".zip")) continue;
         AddFile(root, name + ".txt", AsBytes(fmt::format("{}|{}", Md5Hex(bytes), bytes.size())));
     }
 }

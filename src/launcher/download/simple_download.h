@@ -20,6 +20,8 @@ public:
     void Dispose() override { request_.reset(); }
 
     ByteView Data() const { return request_ ? ByteView(request_->Data()) : ByteView(); }
+    // The response's status once it has ended, or 0.
+    int Status() const { return request_ ? request_->Status() : 0; }
 
 private:
     std::optional<UrlRequest> request_;

@@ -8,14 +8,15 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/io/file_error.h"
 
 namespace vantro {
 
-SingleStreamingDownloader::SingleStreamingDownloader(const std::string& path, int64_t total)
-    : disk_(TheDisk()), total_(total) {
+SingleStreamingDownloader::SingleStreamingDownloader(const std::string& path, int64_t total, int64_t mostBytes)
+    : disk_(TheDisk()), total_(total), mostBytes_(mostBytes) {
     DeleteFile(path);
     file_ = disk_.Create(path);
-    if (!file_) throw Error("Cannot write {}: {}", path, std::strerror(errno));
+    if (!file_) throw FileError(errno, fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
     // The pieces come from the request's own buffer of 64 KiB; a second one would only split each write in two.
     std::setvbuf(file_, nullptr, _IONBF, 0);
 }
@@ -25,13 +26,20 @@ void SingleStreamingDownloader::Close() {
 }
 
 bool SingleStreamingDownloader::ReceiveData(ByteView piece) {
-    if (!file_ || piece.empty() || !disk_.Write(file_, piece)) return false;
+    if (!file_ || piece.empty()) return false;
+    wasTooLong_ = mostBytes_ > 0 && receivedLen_ + std::ssize(piece) > mostBytes_;
+    if (wasTooLong_) return false;
+    if (!disk_.Write(file_, piece)) {
+        writeError_ = errno;
+        return false;
+    }
     receivedLen_ += std::ssize(piece);
     return true;
 }
 
 bool SingleStreamingDownloader::CompleteContent() {
     complete_ = file_ && disk_.Close(std::exchange(file_, nullptr));
+    if (!complete_ && writeError_ == 0) writeError_ = errno;
     return complete_;
 }
 
@@ -41,8 +49,8 @@ float SingleStreamingDownloader::Progress() const {
 }
 
 SingleStreamingWebRequest::SingleStreamingWebRequest(std::string webUrl, const std::string& localFile,
-                                                     int64_t totalSize)
-    : downloader_(localFile, totalSize) {
+                                                     int64_t totalSize, int64_t mostBytes)
+    : downloader_(localFile, totalSize, mostBytes) {
     UrlOptions options = DownloadOptions();
     options.onLength = [this](int64_t length) { downloader_.ReceiveContentLength(length); };
     options.onData = [this](ByteView piece) { return downloader_.ReceiveData(piece); };

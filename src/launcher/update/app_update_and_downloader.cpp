@@ -35,6 +35,14 @@ void AppUpdateAndDownloader::Describe(Description<AppUpdateAndDownloader>& type)
     type.Method("CancelDownload", &Self::CancelDownload);
     type.Method("IsAppIsInstalled", [](Self&, const std::string& app) { return IsAppIsInstalled(app); });
     type.Method("DeleteApp", [](Self&, const std::string& app) { DeleteApp(app); });
+    type.Property("writeProblem", &Self::LastWriteProblem);
+}
+
+void Describe(Description<WriteProblem>& type) {
+    type.Name("WriteProblem")
+        .Enumerators({{"Other", WriteProblem::Other},
+                      {"NoRoom", WriteProblem::NoRoom},
+                      {"CannotWrite", WriteProblem::CannotWrite}});
 }
 
 AppUpdateAndDownloader& AppUpdateAndDownloader::Instance() {
@@ -61,8 +69,18 @@ void AppUpdateAndDownloader::UpdateGame(const std::string& app, int version) {
 }
 
 void AppUpdateAndDownloader::DownloadSonApp(const std::string& sonAppName, int version) {
+    StartInstall(sonAppName, version, false);
+}
+
+void AppUpdateAndDownloader::StartInstall(const std::string& app, int version, bool endsAnUpdate) {
     BeginJob(version);
-    StartTask(RunInstall(sonAppName));
+    StartTask(RunInstall(app, endsAnUpdate));
+}
+
+void AppUpdateAndDownloader::ReportFailure(const std::string& app, const std::exception& error) {
+    LogError(error.what());
+    writeProblem_ = WriteProblemOf(error);
+    Report(OnFail, app);
 }
 
 void AppUpdateAndDownloader::DownloadAFile(const std::string& app, const std::string& fileUrl,
@@ -84,6 +102,7 @@ void AppUpdateAndDownloader::CancelDownload() {
 
 void AppUpdateAndDownloader::BeginJob(int version) {
     CancelDownload();
+    writeProblem_ = WriteProblem::Other;
     currentVersion_ = version > 0 ? version : Service<AppConst>().config->wrapVersion;
 }
 
@@ -113,6 +132,7 @@ Task AppUpdateAndDownloader::Connect(std::string app) {
     } catch (const std::exception& error) {
         LogInfo(error.what());
         CancelDownload();  // First, so that the callback may start another job.
+        writeProblem_ = WriteProblemOf(error);
         Report(OnFail, app);
     }
 }
@@ -127,9 +147,7 @@ Task AppUpdateAndDownloader::RunUnpacking() {
         co_await UnpackPackagedContent();
         Report(OnComplete, app);
     } catch (const std::exception& error) {
-        LogError(error.what());
-        unpackingProblem_ = WriteProblemOf(error);
-        Report(OnFail, app);
+        ReportFailure(app, error);
     }
 }
 
@@ -144,18 +162,17 @@ Task AppUpdateAndDownloader::RunUpdate(std::string app) {
         co_await update.FindChanges();
         if (update.ChangeCount() == 0) co_return Report(OnNoUpdate);
         if (app != AppConst::appName && update.ChangeCount() > mostSingleFiles) {
-            co_return DownloadSonApp(app, currentVersion_);
+            co_return StartInstall(app, currentVersion_, true);
         }
         const std::function<void(float)> onProgress = ProgressReporter();
         co_await update.ApplyChanges(onProgress);
     } catch (const std::exception& error) {
-        LogError(error.what());
-        Report(OnFail, app);
+        ReportFailure(app, error);
     }
     Report(OnComplete, app);
 }
 
-Task AppUpdateAndDownloader::RunInstall(std::string app) {
+Task AppUpdateAndDownloader::RunInstall(std::string app, bool endsAnUpdate) {
     if (!Service<AppConst>().updateMode) {
         co_await EndOfFrame();
         co_return Report(OnFail, app);
@@ -165,11 +182,13 @@ Task AppUpdateAndDownloader::RunInstall(std::string app) {
     try {
         SubAppInstall install(JobFor(app), downloader_, worker_, ProgressReporter());
         co_await install.DownloadNextAppZip();
-        Report(OnComplete, app);
     } catch (const std::exception& error) {
-        LogError(error.what());
-        Report(OnFail, app);
+        ReportFailure(app, error);
+        // A script that began an update waits for its end.
+        if (endsAnUpdate) Report(OnComplete, app);
+        co_return;
     }
+    Report(OnComplete, app);
 }
 
 Task AppUpdateAndDownloader::RunDownload(UpdateJob job, ObjectDownload download, Callback onComplete, Callback onFail) {

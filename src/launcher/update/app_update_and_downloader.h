@@ -28,9 +28,11 @@ public:
 
     // Unpacks the package if it is new: `OnComplete`, or `OnFail`.
     void InitGame();
-    // What the disk said when the last unpacking failed, for the player to be told.
-    WriteProblem UnpackingProblem() const { return unpackingProblem_; }
-    // `OnNoUpdate`, `OnComplete`, or `OnFail` followed by `OnComplete`. A sub-app with many changes is installed anew.
+    // What the disk said when the last job or unpacking failed, for the player to be told: a full disk, or a folder
+    // that cannot be written. Scripts read it as `writeProblem` after `OnFail`.
+    WriteProblem LastWriteProblem() const { return writeProblem_; }
+    // `OnNoUpdate`, `OnComplete`, or `OnFail` followed by `OnComplete`. A sub-app with many changes is installed anew,
+    // and reports as an update does.
     void UpdateGame(const std::string& app, int version);
     // `OnComplete`, or `OnFail`.
     void DownloadSonApp(const std::string& sonAppName, int version);
@@ -54,7 +56,10 @@ private:
     Task Connect(std::string app);
     Task RunUnpacking();
     Task RunUpdate(std::string app);
-    Task RunInstall(std::string app);
+    void StartInstall(const std::string& app, int version, bool endsAnUpdate);
+    void ReportFailure(const std::string& app, const std::exception& error);
+
+    Task RunInstall(std::string app, bool endsAnUpdate);
     Task RunDownload(UpdateJob job, ObjectDownload download, Callback onComplete, Callback onFail);
 
     ContentServer server_;
@@ -62,7 +67,9 @@ private:
     ZipWorker worker_;
     TaskHandle unpacking_;
     int currentVersion_ = 1;
-    WriteProblem unpackingProblem_ = WriteProblem::Other;
+    WriteProblem writeProblem_ = WriteProblem::Other;
 };
+
+void Describe(Description<WriteProblem>& type);
 
 }  // namespace vantro

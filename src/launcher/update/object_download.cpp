@@ -1,9 +1,11 @@
 #include "launcher/update/object_download.h"
 
+#include <cstring>
+
 #include "core/util/storage_paths.h"
 #include "engine/base/engine.h"
 #include "engine/base/log.h"
-#include "engine/base/parse.h"
+#include "engine/io/file_error.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "launcher/download/simple_download.h"
@@ -27,9 +29,16 @@ Task Stream(std::string address, std::string target, SideFile side, std::functio
     const ScopeGuard dropUnsound([&] {
         if (!isSound) DiscardFile(target);
     });
-    SingleStreamingWebRequest request(address, target, side.size);
+    // A side file's size is the most that may come, so that a server without an end cannot fill the disk.
+    const int64_t mostBytes = side.digest.empty() ? 0 : side.size;
+    SingleStreamingWebRequest request(address, target, side.size, mostBytes);
     request.OnProgress = std::move(onProgress);
     co_await WaitFor(request);
+    if (request.WriteError() != 0) {
+        throw FileError(request.WriteError(),
+                        fmt::format("Cannot write {}: {}", target, std::strerror(request.WriteError())));
+    }
+    if (request.WasTooLong()) throw Error("{} is longer than its side file says", address);
     if (request.IsError()) throw Error("Cannot download {}", address);
     FileDigests digests;
     if (!side.digest.empty()) co_await digests.Require(target, side.digest);
@@ -44,12 +53,6 @@ std::string FromWritableFolder(const std::string& localUrl) {
 
 }  // namespace
 
-SideFile SideFile::Read(std::string_view text) {
-    const std::vector<std::string_view> parts = Split(text, '|');
-    if (parts.size() != 2) return {};
-    return {std::string(Trim(parts[0])), ParseNumber<int64_t>(parts[1]).value_or(0)};
-}
-
 Task ObjectDownloader::DownLoad(UpdateJob job, ObjectDownload& download) {
     LogInfo("Download...{}   {}", download.fileUrl, download.localUrl);
     if (job.server.url.empty()) throw Error("No content server is set");
@@ -61,7 +64,7 @@ Task ObjectDownloader::DownLoad(UpdateJob job, ObjectDownload& download) {
 
     SideFile side;
     if (download.isZip) {
-        const std::string sideAddress = job.AddressOf(download.fileUrl + ".txt");
+        const std::string sideAddress = job.AddressOf(SideFileName(download.fileUrl));
         co_await CheckZipFileMeta(sideAddress, side);
     }
     FileDigests digests;

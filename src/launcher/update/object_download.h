@@ -6,17 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "launcher/update/side_file.h"
 #include "launcher/update/update_job.h"
 
 namespace vantro {
-
-// "<zip>.txt" beside a zip holds its digest, "|" and its size.
-struct SideFile {
-    std::string digest;  // Empty when there is no such file, or it is not of that form.
-    int64_t size = 0;    // A hint; 0 when it is not given.
-
-    static SideFile Read(std::string_view text);
-};
 
 struct ObjectDownload {
     std::string fileUrl;   // Below the version root.

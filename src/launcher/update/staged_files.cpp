@@ -90,13 +90,25 @@ void StagedFiles::Write(const std::string& relativePath, ByteView bytes) {
     WriteFile(Add(relativePath), bytes);
 }
 
-void StagedFiles::Extract(const std::string& zipPath, const std::function<bool(const std::string& name)>& mayHold) {
-    const std::vector<std::string> names = ZipReader(zipPath).Names();
-    for (const std::string& name : names) {
-        if (mayHold && !mayHold(name)) throw Error("{} may not hold {}", zipPath, name);
+void StagedFiles::Extract(const std::string& zipPath, const std::set<std::string>& expected) {
+    // A folder of no listed file would be made in place, in what may be another's folder.
+    std::set<std::string_view> folders;
+    for (const std::string& path : expected) {
+        for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+            folders.insert(std::string_view(path).substr(0, slash + 1));
+        }
     }
+    for (const std::string& name : ZipReader(zipPath).Names()) {
+        if (name.ends_with('/') ? !folders.contains(name) : !expected.contains(name)) {
+            throw Error("{} holds {}, which its list does not name", zipPath, name);
+        }
+    }
+    Extract(zipPath);
+}
+
+void StagedFiles::Extract(const std::string& zipPath) {
     // A zip's own folder entries are made in place, not through `Add`.
-    for (const std::string& name : names) {
+    for (const std::string& name : ZipReader(zipPath).Names()) {
         if (name.ends_with('/') && LandsInside(folder_, name)) NoteMissingFolders(folder_ + "/" + name + ".");
     }
     ExtractZip(zipPath, folder_, [this](const std::string& name) { return Add(name); });

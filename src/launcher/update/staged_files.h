@@ -6,7 +6,6 @@
 // Every failure raises an `Error`. Nothing but the constructor touches the engine, so one may be lent to a worker.
 #pragma once
 
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,9 +38,10 @@ public:
     // Gives the temporary, for the caller to write.
     std::string Add(const std::string& relativePath);
     void Write(const std::string& relativePath, ByteView bytes);
-    // Refuses the whole zip, before anything is written, when it holds a name, of a file or a folder, that `mayHold`
-    // refuses.
-    void Extract(const std::string& zipPath, const std::function<bool(const std::string& name)>& mayHold = {});
+    // Refuses, before it writes anything, a zip that holds a file that `expected` does not name, or a folder that holds
+    // none that it names.
+    void Extract(const std::string& zipPath, const std::set<std::string>& expected);
+    void Extract(const std::string& zipPath);
 
     // In the order added, which is the order in which they are moved.
     const std::vector<std::string>& Paths() const { return paths_; }

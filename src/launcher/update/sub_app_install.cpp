@@ -1,6 +1,7 @@
 #include "launcher/update/sub_app_install.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/io/files.h"
 #include "launcher/update/data_folder_owners.h"
@@ -34,10 +35,14 @@ Task SubAppInstall::DownloadNextAppZip() {
 }
 
 Task SubAppInstall::Install() {
-    // Nothing may land outside the app's own folders, not even a folder.
-    const std::function<bool(const std::string&)> mayHold = [app = job_.app](const std::string& name) {
-        return MayHold(app, PlainPath(name));
-    };
+    std::string serverList;
+    co_await job_.FetchFileList(serverList);
+    const std::vector<ListedFile> listed = ParseFileList(serverList);
+    for (const ListedFile& file : listed) PlaceOf(file.path);  // Refuses a hostile list.
+    DataFolderOwners().RequireMayList(job_.app, listed);
+    const auto expected = std::make_shared<std::set<std::string>>();
+    for (const ListedFile& file : listed) expected->insert(file.path);
+
     float progress = 0;
     for (size_t i = 0; i < std::size(subAppZipEndings); ++i) {
         ObjectDownload zip;
@@ -45,13 +50,10 @@ Task SubAppInstall::Install() {
         zip.localUrl = PlaceOf(zip.fileUrl);
         co_await DownloadZip(zip, progress, progressWidths[i]);
         progress += progressWidths[i];
-        Task unzip = worker_.UnZip(zip.localUrl, staged_, mayHold);
-        co_await unzip;
+        co_await worker_.UnZip(zip.localUrl, staged_, expected);
     }
 
-    std::string serverList;
-    co_await job_.FetchFileList(serverList);
-    co_await CheckAgainstList(ParseFileList(serverList));
+    co_await CheckAgainstList(listed);
     StageList(*staged_, job_.app, serverList);
     staged_->Commit();
 }
@@ -66,9 +68,7 @@ Task SubAppInstall::DownloadZip(ObjectDownload& zip, float base, float width) {
 
 // A side file only shows that the zip came as the server sent it: what it holds is checked against the list, whether
 // or not there was one.
-Task SubAppInstall::CheckAgainstList(std::vector<ListedFile> listed) {
-    for (const ListedFile& file : listed) PlaceOf(file.path);  // Refuses a hostile list.
-    DataFolderOwners().RequireMayList(job_.app, listed);
+Task SubAppInstall::CheckAgainstList(const std::vector<ListedFile>& listed) {
     std::vector<std::string> paths;
     paths.reserve(listed.size());
     for (const ListedFile& file : listed) paths.push_back(file.path);

@@ -1,5 +1,6 @@
 // Installs a sub-app whole from its three zips. Nothing that is in place changes until all of it has been checked: the
-// zips must hold just what the app's list names, and the list nothing of another app's.
+// list, which comes first, must name nothing of another app's, and the zips must hold just what it names. So a zip is
+// extracted only when it holds nothing more.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,7 @@ public:
 private:
     Task Install();
     Task DownloadZip(ObjectDownload& zip, float base, float width);
-    Task CheckAgainstList(std::vector<ListedFile> listed);
+    Task CheckAgainstList(const std::vector<ListedFile>& listed);
 
     UpdateJob job_;
     ObjectDownloader& downloader_;

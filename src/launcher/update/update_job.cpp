@@ -5,17 +5,40 @@
 #include "engine/io/files.h"
 #include "launcher/download/simple_download.h"
 #include "launcher/update/file_list.h"
+#include "launcher/update/side_file.h"
 #include "sdk/hub/plugin_manager.h"
 
 namespace vantro {
 
+namespace {
+
+constexpr int notFound = 404;
+
+// A list's side file proves that the list came whole, and so it comes first. A tree packed before there were such
+// files has none, and its lists are taken as they come.
+Task FetchListProof(std::string address, std::optional<SideFile>& proof) {
+    SimpleDownload download(address);
+    co_await WaitFor(download);
+    if (download.Status() == notFound) co_return;
+    if (download.IsError()) throw Error("AppUpdateAndDownload>> 更新失败:{}", address);
+    proof = SideFile::Read(AsText(download.Data()));
+}
+
+}  // namespace
+
 Task UpdateJob::FetchFileList(std::string& text) const {
     // "mm" is the minutes in both places. The value only has to change.
-    const std::string address = AddressOf(FileListName(app), DateTime::Now().Format("yyyymmddhhmmss"));
+    const std::string ran = DateTime::Now().Format("yyyymmddhhmmss");
+    const std::string list = FileListName(app);
+    std::optional<SideFile> proof;
+    co_await FetchListProof(AddressOf(SideFileName(list), ran), proof);
+
+    const std::string address = AddressOf(list, ran);
     LogInfo("Download...{}", address);
     SimpleDownload download(address);
     co_await WaitFor(download);
     if (download.IsError()) throw Error("AppUpdateAndDownload>> 更新失败:{}", address);
+    if (proof && !proof->Proves(download.Data())) throw Error("The list of \"{}\" did not come whole", app);
     text = TextOfFile(download.Data());
 }
 

@@ -2,8 +2,8 @@
 // the main one leaves the extraction alone until its atomic flag is clear.
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/scene/task.h"
@@ -13,11 +13,11 @@ namespace vantro {
 
 class ZipWorker {
 public:
-    // Adds the zip's files to `staged`, unless it holds a name that `mayHold` refuses. A zip that cannot be extracted
-    // is deleted, and raises an `Error`. If the task is stopped the extraction still runs to its end, and keeps
-    // `staged` alive until `WaitUntilIdle` has seen that. `mayHold` runs on the worker.
+    // Adds the zip's files to `staged`, if it holds only files that `expected` names. A zip that cannot be extracted is
+    // deleted, and raises an `Error`. If the task is stopped the extraction still runs to its end, and keeps `staged`
+    // and `expected` alive until `WaitUntilIdle` has seen that.
     Task UnZip(std::string localfile, std::shared_ptr<StagedFiles> staged,
-               std::function<bool(const std::string&)> mayHold = {});
+               std::shared_ptr<const std::set<std::string>> expected);
     Task WaitUntilIdle();
 
 private:
