@@ -1,5 +1,6 @@
 #include "launcher/update/data_folder_owners.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <utf8proc.h>
@@ -28,6 +29,10 @@ std::string_view TopOf(std::string_view plainPath) {
 
 // One text for names that a disk which ignores case and normal form takes for one file.
 std::string Folded(const std::string& path) {
+    // Most names are plain ASCII, which has one normal form and simple case: a list of many is read in a moment.
+    if (std::ranges::all_of(path, [](char letter) { return static_cast<unsigned char>(letter) < 0x80; })) {
+        return ToLowerAscii(path);
+    }
     utf8proc_uint8_t* folded = nullptr;
     const auto options = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);
     const utf8proc_ssize_t length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(path.data()),
