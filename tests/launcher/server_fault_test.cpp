@@ -451,6 +451,7 @@ TEST_F(ServerFaultTest, RemovingAnAppTakesExactlyWhatAnInstalledSubAppOwns) {
         for (const std::string& name : ZipReader(Writable(zip)).Names()) WriteTextFile(Writable(name + "_"), "new");
     }
     WriteTextFile(Writable("zoo.txt_"), "new");
+    WriteTextFile(Writable(".apps_"), "park\nzoo\n");
     RunLua("updater:DeleteApp('zoo')");
     Files expected = withPark;
     expected["files/zooraw/__user_2.json"] = Md5Hex(AsBytes("mine"));

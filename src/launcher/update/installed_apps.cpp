@@ -94,8 +94,9 @@ void StageList(StagedFiles& staged, const std::string& app, std::string_view lis
 void RemoveLeftoversOfInstall(const std::string& app) try {
     std::set<std::string> temporaries;
     std::set<fs::path> folders;
-    NoteWhatIsMadeFor(app, FileListName(app), temporaries, folders);
-    NoteWhatIsMadeFor(app, ScriptBundleOf(app), temporaries, folders);
+    for (const std::string& written : {FileListName(app), ScriptBundleOf(app), std::string(subAppRecordName)}) {
+        NoteWhatIsMadeFor(app, written, temporaries, folders);
+    }
     for (const char* ending : subAppZipEndings) {
         const std::string zip = PlaceOf(app + ending);
         if (!FileExists(zip)) continue;

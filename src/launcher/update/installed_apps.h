@@ -27,7 +27,7 @@ bool IsAppIsInstalled(const std::string& app);
 void StageList(StagedFiles& staged, const std::string& app, std::string_view list);
 
 // Takes away what an install that failed, or was cut short, may have left: its zips, the temporaries of what they hold,
-// of its list and of its script bundle, and the folders of its own that hold nothing. Only after
+// of its list, of its script bundle and of the record, and the folders of its own that hold nothing. Only after
 // `FinishCutShortMoves`. A failure is logged.
 void RemoveLeftoversOfInstall(const std::string& app);
 // Takes exactly what an installed sub-app owns, by its exact name, and nothing for any other name: its list, its
