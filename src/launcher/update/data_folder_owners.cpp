@@ -106,7 +106,7 @@ Owner DataFolderOwners::Of(std::string_view path) const {
         if (IsPlaceOf(app, plain)) return {Owner::Kind::SubApp, app};
     }
     if (const auto listed = listedBy_.find(plain); listed != listedBy_.end()) {
-        return {Owner::Kind::MainApp, AppConst::appName};
+        return {listed->second == AppConst::appName ? Owner::Kind::MainApp : Owner::Kind::SubApp, listed->second};
     }
     // The script folder is shared: there each app has the bundles that its list names, or that are its own.
     const std::string_view top = TopOf(plain);
@@ -126,8 +126,9 @@ void DataFolderOwners::RequireSubAppName(const std::string& app) const {
         othersFolders.insert({Folded(other), Folded(other + std::string(rawEnding))});
     }
     for (const std::string& folder : {app, app + std::string(rawEnding)}) {
-        if (othersFolders.contains(Folded(folder)))
+        if (othersFolders.contains(Folded(folder))) {
             throw Error("The folder \"{}\" of \"{}\" is another's", folder, app);
+        }
     }
 }
 
