@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include <utf8proc.h>
 
@@ -43,20 +44,31 @@ std::string Folded(const std::string& path) {
     return result;
 }
 
-bool IsUpdatersPath(std::string_view plainPath) {
-    for (const std::string_view name : {std::string_view(journalName), std::string_view(subAppRecordName)}) {
-        if (plainPath == name || plainPath == TemporaryOf(std::string(name))) return true;
-    }
-    return false;
-}
-
 std::string_view WithoutTemporaryEnding(std::string_view path) {
     return path.ends_with('_') ? path.substr(0, path.size() - 1) : path;
+}
+
+bool IsUpdatersPath(std::string_view plainPath) {
+    const std::string_view place = WithoutTemporaryEnding(plainPath);
+    return place == journalName || place == subAppRecordName;
+}
+
+// Whether `name` is the app's name followed by one of the endings. Without making texts, as it runs for each listed
+// path.
+bool IsNamedAfter(const std::string& app, std::string_view name, std::span<const std::string_view> endings) {
+    if (!name.starts_with(app)) return false;
+    const std::string_view ending = name.substr(app.size());
+    return std::ranges::find(endings, ending) != endings.end();
 }
 
 }  // namespace
 
 std::string PlainPath(std::string_view path) {
+    // Most paths are plain already, and a long list is read in a moment when those are taken as they are.
+    const bool hasOddPiece = path.empty() || path.starts_with('/') || path.starts_with("./") || path == "." ||
+                             path.find("//") != path.npos || path.find("/./") != path.npos ||
+                             path.find("..") != path.npos || path.ends_with("/.");
+    if (!hasOddPiece) return std::string(path);
     std::string plain = std::filesystem::path(path).lexically_normal().generic_string();
     if (plain.starts_with("./")) plain.erase(0, 2);
     return plain;
@@ -68,19 +80,18 @@ std::string ScriptBundleOf(const std::string& app) {
 
 bool MayHold(const std::string& app, std::string_view plainPath) {
     const std::string_view top = TopOf(plainPath);
-    const bool inItsFolders = top.size() < plainPath.size() && (top == app || top == app + std::string(rawEnding));
-    return inItsFolders || plainPath == ScriptBundleOf(app);
+    constexpr std::string_view folderEndings[] = {"", rawEnding};
+    return (top.size() < plainPath.size() && IsNamedAfter(app, top, folderEndings)) ||
+           (top == scriptFolder && plainPath == ScriptBundleOf(app));
 }
 
 bool IsPlaceOf(const std::string& app, std::string_view plainPath) {
     const std::string_view place = WithoutTemporaryEnding(plainPath);
-    if (MayHold(app, place) || place == app || place == app + std::string(rawEnding) || place == FileListName(app)) {
-        return true;
-    }
-    for (const char* ending : subAppZipEndings) {
-        if (place == app + ending) return true;
-    }
-    return false;
+    static const std::string listEnding = FileListName("");
+    static const std::string_view endings[] = {
+        "", rawEnding, listEnding, subAppZipEndings[0], subAppZipEndings[1], subAppZipEndings[2]};
+    static_assert(std::size(subAppZipEndings) == 3);
+    return MayHold(app, place) || IsNamedAfter(app, place, endings);
 }
 
 DataFolderOwners::DataFolderOwners() : subApps_(RecordedSubApps()) {
@@ -110,7 +121,7 @@ Owner DataFolderOwners::Of(std::string_view path) const {
     }
     // The script folder is shared: there each app has the bundles that its list names, or that are its own.
     const std::string_view top = TopOf(plain);
-    if ((top != scriptFolder && mainFolders_.contains(std::string(top))) || plain == FileListName(AppConst::appName)) {
+    if ((top != scriptFolder && mainFolders_.contains(top)) || plain == FileListName(AppConst::appName)) {
         return {Owner::Kind::MainApp, AppConst::appName};
     }
     return {};
@@ -135,12 +146,20 @@ void DataFolderOwners::RequireSubAppName(const std::string& app) const {
 void DataFolderOwners::RequireMayList(const std::string& app, const std::vector<ListedFile>& listed) const {
     const bool isMainApp = app == AppConst::appName;
     if (!isMainApp) RequireSubAppName(app);
+    std::vector<std::string> plains;
+    plains.reserve(listed.size());
+    for (const ListedFile& file : listed) plains.push_back(PlainPath(file.path));
+    // Names that a disk would take for one begin with folders that it takes for one: only the others' names there
+    // are compared.
+    std::set<std::string, std::less<>> tops;
+    for (const std::string& plain : plains) tops.insert(Folded(std::string(TopOf(plain))));
     std::unordered_map<std::string, std::string> byFoldedName;
     for (const auto& [path, owner] : listedBy_) {
-        if (owner != app) byFoldedName.emplace(Folded(path), path);
+        if (owner != app && tops.contains(Folded(std::string(TopOf(path))))) byFoldedName.emplace(Folded(path), path);
     }
-    for (const ListedFile& file : listed) {
-        const std::string plain = PlainPath(file.path);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const ListedFile& file = listed[i];
+        const std::string& plain = plains[i];
         const Owner owner = Of(plain);
         if (owner.kind == Owner::Kind::Player) throw Error("\"{}\" of \"{}\" is the player's", file.path, app);
         if (owner.kind == Owner::Kind::Updater) throw Error("\"{}\" of \"{}\" is the updater's", file.path, app);

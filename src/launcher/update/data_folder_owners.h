@@ -55,7 +55,7 @@ private:
     std::set<std::string> subApps_;
     // The plain paths of each installed app's list, to the app.
     std::unordered_map<std::string, std::string> listedBy_;
-    std::set<std::string> mainFolders_;
+    std::set<std::string, std::less<>> mainFolders_;
 };
 
 }  // namespace vantro
