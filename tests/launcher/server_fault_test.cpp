@@ -438,6 +438,7 @@ TEST_F(ServerFaultTest, RemovingAnAppTakesExactlyWhatAnInstalledSubAppOwns) {
     const Files withPark = FilesAndFolders(dataFolder.Path());
     ASSERT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "complete zoo");
     WriteTextFile(Writable("zooraw/__user_2.json"), "mine");
+    WriteTextFile(Writable(".apps"), ReadTextFile(Writable(".apps")) + "..\n../files\n");  // Names of no app.
     const Files installed = FilesAndFolders(dataFolder.Path());
     RunLua(
         "for _, app in ipairs{'', '.', '..', '/', 'lua/', '../files', 'parkraw', 'lua', 'glimvat', 'glimvatraw', "

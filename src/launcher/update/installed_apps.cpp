@@ -72,8 +72,10 @@ std::set<std::string> RecordedSubApps() {
     const std::string record = PlaceOf(subAppRecordName);
     std::set<std::string> apps;
     if (!FileExists(record)) return apps;
-    for (const std::string_view line : Split(ReadTextFile(record), '\n')) {
-        if (!line.empty()) apps.emplace(line);
+    // A line that names no app, as one written by something else might, counts for nothing.
+    const std::string text = ReadTextFile(record);
+    for (const std::string_view line : Split(text, '\n')) {
+        if (IsAppName(std::string(line)) && line != AppConst::appName) apps.emplace(line);
     }
     return apps;
 }
@@ -115,6 +117,7 @@ void RemoveLeftoversOfInstall(const std::string& app) try {
 }
 
 void DeleteApp(const std::string& app) try {
+    RequireAppName(app);
     FinishCutShortMoves();
     std::set<std::string> apps = RecordedSubApps();
     if (!apps.contains(app)) throw Error("\"{}\" is no installed sub-app", app);
