@@ -3,9 +3,9 @@
 #include <memory>
 #include <set>
 
-#include "core/lua/app_const.h"
 #include "engine/io/files.h"
 #include "launcher/download/download_single_files.h"
+#include "launcher/update/data_folder_owners.h"
 #include "launcher/update/installed_apps.h"
 
 namespace vantro {
@@ -25,7 +25,7 @@ Task IncrementalUpdate::FindChanges() {
     const std::set<std::string> applied = AppliedPaths(job_.app);
     co_await job_.FetchFileList(serverList_);
     const std::vector<ListedFile> listed = ParseFileList(serverList_);
-    if (job_.app != AppConst::appName) RequireOwnFiles(job_.app, listed);
+    DataFolderOwners().RequireMayList(job_.app, listed);
     for (const ListedFile& file : listed) {
         const std::string place = PlaceOf(file.path);
         bool isCurrent = false;
@@ -43,7 +43,7 @@ Task IncrementalUpdate::ApplyChanges(std::function<void(float)> onProgress) {
             const std::string temporary = TemporaryOf(PlaceOf(file.path));
             co_await digests_.Require(temporary, file.digest);
         }
-        staged.Write(FileListName(job_.app), AsBytes(serverList_));
+        StageList(staged, job_.app, serverList_);
         staged.Commit();
     } catch (const Error&) {
         job_.SendEvent("update_fail");

@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char journalName[] = ".moves";
 constexpr std::string_view recordPrefix = ".staged.";
 
 // ".staged.1": the record of one instance.
@@ -174,13 +173,21 @@ void StagedFiles::Extract(const std::string& zipPath) {
 }
 
 void StagedFiles::ExtractOnly(const std::string& zipPath, const std::set<std::string>* expected) {
+    // A folder of no listed file would be made in place, in what may be another's folder.
+    std::set<std::string_view> folders;
+    for (const std::string& path : expected ? *expected : std::set<std::string>()) {
+        for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+            folders.insert(std::string_view(path).substr(0, slash + 1));
+        }
+    }
     std::vector<std::string> files;
     for (const std::string& name : ZipReader(zipPath).Names()) {
+        if (expected && (name.ends_with('/') ? !folders.contains(name) : !expected->contains(name))) {
+            throw Error("{} holds {}, which its list does not name", zipPath, name);
+        }
         // A zip's own folder entries are made in place, not through `Add`.
         if (name.ends_with('/')) {
             if (LandsInside(folder_, name)) NoteMissingFolders(folder_ + "/" + name + ".");
-        } else if (expected && !expected->contains(name)) {
-            throw Error("{} holds {}, which its list does not name", zipPath, name);
         } else if (LandsInside(folder_, name)) {
             files.push_back(name);
         }

@@ -19,6 +19,9 @@
 
 namespace vantro {
 
+// Of the commit's journal, in the writable folder.
+inline constexpr char journalName[] = ".moves";
+
 // The whole path of a file of the writable folder. A path that would leave the folder raises an `Error`.
 std::string PlaceOf(const std::string& relativePath);
 inline std::string TemporaryOf(const std::string& place) {
@@ -46,7 +49,8 @@ public:
     // Gives the temporaries, in the same order, for the caller to write.
     std::vector<std::string> Add(const std::vector<std::string>& relativePaths);
     void Write(const std::string& relativePath, ByteView bytes);
-    // Refuses, before it writes anything, a zip that holds a file that `expected` does not name.
+    // Refuses, before it writes anything, a zip that holds a file that `expected` does not name, or a folder that holds
+    // none that it names.
     void Extract(const std::string& zipPath, const std::set<std::string>& expected);
     void Extract(const std::string& zipPath);
 
