@@ -14,6 +14,8 @@
 #include "launcher/download/waitable.h"
 #include "launcher/file_faults.h"
 #include "launcher/launcher_test.h"
+#include "launcher/update/installed_apps.h"
+#include "launcher/update/side_file.h"
 #include "support/lua.h"
 #include "support/nginx.h"
 #include "support/scratch_package.h"
@@ -118,15 +120,62 @@ protected:
         SetFault({});
     }
 
-    // The published zip with one file more, which the list names too, and a side file that agrees.
-    Fault OneFileMore(std::string name, const std::string& zip, const std::string& path) const {
+    // With the empty folders of the player's slime files and icons, which no install may take away.
+    void WritePlayersFiles() {
+        for (const char* path :
+             {"glimvatraw/Configs/SlimeListConfig_User.json", "glimvatraw/SlimeDatas/__user_1.json", "data.db"}) {
+            WriteTextFile(Writable(path), "mine");
+        }
+        for (const char* folder : {"Slimes", "Icons"}) CreateFolder(Writable(folder));
+    }
+
+    // With a side file that agrees with the list as the fault leaves it, so that the list is refused for what it names.
+    Fault SignedList(Fault fault, const std::string& list) const {
+        const Spoil spoil = fault.objects.at(list);
+        const std::string published = tree + "/" + root + list;
+        fault.objects[SideFileName(list)] = [spoil, published](HttpResponse& response) {
+            HttpResponse listed{.body = ReadTextFile(published)};
+            spoil(listed);
+            response = {200, fmt::format("{}|{}", Md5Hex(AsBytes(listed.body)), listed.body.size())};
+        };
+        return fault;
+    }
+
+    // The list names these paths too, and the server gives other bytes for each, wherever the request lands.
+    Fault Claims(std::string name, const std::string& list, const std::vector<std::string>& paths) const {
+        Fault fault{std::move(name), {}};
+        std::string lines;
+        for (const std::string& path : paths) {
+            lines += fmt::format("{}|{}\n", path, Md5Hex(AsBytes("evil")));
+            fault.objects[std::filesystem::path(path).lexically_normal()] = [](HttpResponse& response) {
+                response = {200, "evil"};
+            };
+        }
+        fault.objects[list] = Append(lines);
+        return SignedList(std::move(fault), list);
+    }
+
+    // The published zip with files more, which the list names too, and a side file that agrees. A name that ends in
+    // "/" is a folder, which no list names.
+    Fault FilesMore(std::string name, const std::string& zip, const std::vector<std::string>& paths) const {
         const ZipReader published(tree + "/" + root + zip);
         FileSet files;
         for (const std::string& entry : published.Names()) files[entry] = published.Read(entry);
-        files[path] = Bytes{'e', 'v', 'i', 'l'};
+        std::string lines;
+        for (const std::string& path : paths) {
+            if (path.ends_with('/')) {
+                files[path] = {};
+                continue;
+            }
+            files[path] = Bytes{'e', 'v', 'i', 'l'};
+            lines += fmt::format("{}|{}\n", path, Md5Hex(AsBytes("evil")));
+        }
         Fault fault = SignedZip(std::move(name), std::string(AsText(WriteZip(files))), zip);
-        fault.objects["zoo.txt"] = Append(fmt::format("{}|{}\n", path, Md5Hex(AsBytes("evil"))));
-        return fault;
+        fault.objects["zoo.txt"] = Append(lines);
+        return SignedList(std::move(fault), "zoo.txt");
+    }
+    Fault OneFileMore(std::string name, const std::string& zip, const std::string& path) const {
+        return FilesMore(std::move(name), zip, {path});
     }
 
     std::vector<std::string> TargetsFrom(size_t first) const {
@@ -154,20 +203,39 @@ TEST_F(ServerFaultTest, AFailedUpdateLeavesTheContentAndItsListAsTheyWere) {
 
     std::vector<Fault> faults = {
         {"wrong bytes", {{record, wrongBytes}}},
-        {"a path upwards", {{"mainapp.txt", Append("../evil" + listed)}}},
-        {"an absolute path", {{"mainapp.txt", Append(dataFolder / "evil" + listed)}}},
-        {"a path through a link", {{"mainapp.txt", Append("door/evil" + listed)}}},
-        {"a folder in the way",
-         {{"mainapp.txt", Append("lua" + listed)},
-          {"lua",
-           [](auto& it) {
-               it = {200, "evil"};
-           }}}},
-        {"a file named as another's temporary", {{"mainapp.txt", Append("twin" + listed + "twin_" + listed)}}}};
+        SignedList({"a path upwards", {{"mainapp.txt", Append("../evil" + listed)}}}, "mainapp.txt"),
+        SignedList({"an absolute path", {{"mainapp.txt", Append(dataFolder / "evil" + listed)}}}, "mainapp.txt"),
+        SignedList({"a path through a link", {{"mainapp.txt", Append("door/evil" + listed)}}}, "mainapp.txt"),
+        SignedList({"a folder in the way",
+                    {{"mainapp.txt", Append("lua" + listed)},
+                     {"lua",
+                      [](auto& it) {
+                          it = {200, "evil"};
+                      }}}},
+                   "mainapp.txt"),
+        SignedList(
+            {"a file named as another's temporary", {{"mainapp.txt", Append("twin" + listed + "twin_" + listed)}}},
+            "mainapp.txt"),
+        Claims("the player's slime file", "mainapp.txt", {"Slimes/__user_1.slm"}),
+        Claims("the player's icon", "mainapp.txt", {"Icons/gold.jpg"}),
+        Claims("the player's shelf and preferences", "mainapp.txt",
+               {"glimvatraw/Configs/SlimeListConfig_User.json", "preferences.json"}),
+        Claims("the player's preferences by another name", "mainapp.txt", {"./preferences.json"}),
+        Claims("the player's shelf by another name", "mainapp.txt", {"glimvatraw//Configs/SlimeListConfig_User.json"}),
+        Claims("the scripts' store", "mainapp.txt", {"data.db"}),
+        Claims("the scripts' store's journal", "mainapp.txt", {"data.db-journal"}),
+        Claims("a sub-app's list", "mainapp.txt", {"park.txt"}),
+        Claims("a sub-app's file", "mainapp.txt", {"park/park"}),
+        Claims("a new file in a sub-app's folder", "mainapp.txt", {"parkraw/extra.txt"}),
+        Claims("the commit's journal", "mainapp.txt", {".moves"}),
+        Claims("a name that differs from another only in case", "mainapp.txt", {"LUA/lua.vantro3d"}),
+        Claims("two names that differ only in normal form", "mainapp.txt", {"glimvat/\u00e9", "glimvat/e\u0301"})};
     faults.push_back({"a list cut short", {{"mainapp.txt", CutShort(1)}}});
     for (const char* object : {record, "mainapp.txt"}) std::ranges::copy(TransferFaults(object), back_inserter(faults));
     // Without a side file, the list is taken as it comes, as from a tree packed before there were such files.
     std::ranges::copy(TransferFaults("mainapp.txt.txt") | std::views::drop(1), back_inserter(faults));
+    ASSERT_EQ(Run("updater:DownloadSonApp('park', 1)"), "complete park");
+    WritePlayersFiles();
     ExpectEachToFail(faults, "updater:UpdateGame('mainapp', -1)", "fail mainapp, complete mainapp");
     const Spoil silence = [](HttpResponse& response) { response = {.status = HttpResponse::none, .hang = true}; };
     ExpectEachToFail({{"no probe", {{"mainapp.zip.txt", notFound}}},
@@ -210,6 +278,27 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
         OneFileMore("the player's preferences", "zooraw.zip", "preferences.json"),
         OneFileMore("the player's list of slimes", "zoo.zip", "glimvatraw/Configs/SlimeListConfig_User.json"),
         OneFileMore("a slime of the player's", "zoo.zip", "glimvatraw/SlimeDatas/__user_1$2-1-0$u$0@eA==.json"),
+        OneFileMore("the player's preferences by another name", "zooraw.zip", "./preferences.json"),
+        OneFileMore("the player's list of slimes by another name", "zoo.zip",
+                    "glimvatraw//Configs/SlimeListConfig_User.json"),
+        OneFileMore("the scripts' store", "zooraw.zip", "data.db"),
+        OneFileMore("the scripts' store by another name", "zooraw.zip", "./data.db"),
+        OneFileMore("the scripts' store's journal", "zooraw.zip", "data.db-journal"),
+        OneFileMore("a new file in another sub-app's raw folder", "zooraw.zip", "parkraw/extra.txt"),
+        OneFileMore("a new file in another sub-app's folder", "zoo.zip", "park/extra"),
+        OneFileMore("a new file in the main app's folder", "zoo.zip", "glimvat/extra"),
+        OneFileMore("a new script bundle", "zoolua.zip", "lua/lua_evil.vantro3d"),
+        OneFileMore("a new file in the main app's raw folder", "zooraw.zip", "mainappraw/Textures/New.png"),
+        OneFileMore("an icon that the picture lookup would prefer", "zooraw.zip", "Icons/gold.jpg"),
+        OneFileMore("a slime file", "zooraw.zip", "Slimes/gold.slm"),
+        OneFileMore("the configuration", "zooraw.zip", "config.json"),
+        OneFileMore("a scene", "zooraw.zip", "scenes/home.json"),
+        OneFileMore("a folder in another sub-app's folder", "zoo.zip", "park/newdir/"),
+        OneFileMore("a list that would make an app of the script folder", "zooraw.zip", "lua.txt"),
+        OneFileMore("another sub-app's list", "zooraw.zip", "park.txt"),
+        OneFileMore("its own list", "zooraw.zip", "zoo.txt"),
+        OneFileMore("a name that differs from another only in case", "zooraw.zip", "zooraw/PEN 0.txt"),
+        FilesMore("two names that differ only in normal form", "zooraw.zip", {"zooraw/\u00e9", "zooraw/e\u0301"}),
         {"a zip that goes on past its size",
          {{"zooraw.zip",
            [](auto& response) {
@@ -219,10 +308,11 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
            }}}},
         {"no list", {{"zoo.txt", notFound}}},
         {"a list cut short", {{"zoo.txt", CutShort(1)}}},
-        {"a hostile list", {{"zoo.txt", Append("../evil|0\n")}}}};
+        SignedList({"a hostile list", {{"zoo.txt", Append("../evil|0\n")}}}, "zoo.txt")};
     std::ranges::copy(TransferFaults("zooraw.zip"), back_inserter(faults));
 
     ASSERT_EQ(Run("updater:DownloadSonApp('park', 1)"), "complete park");
+    WritePlayersFiles();
     const std::string install = "updater:DownloadSonApp('zoo', 1)";
     file_faults::TakeFlushed();
     ExpectEachToFail(faults, install, "fail zoo");
@@ -232,13 +322,11 @@ TEST_F(ServerFaultTest, AFailedInstallDoesNotCountAndLeavesAnOlderOneWhole) {
 
     SetFault({"", {{"zooraw.zip.txt", notFound}}});
     EXPECT_EQ(Run(install), "complete zoo");
-    const auto claim = [](const std::string& path) {
-        return Append(fmt::format("{}|{}\n", path, Md5Hex(AsBytes("evil"))));
-    };
-    ExpectEachToFail({{"an update that claims the main app's script",
-                       {{"zoo.txt", claim("lua/lua.vantro3d")}, {"lua/lua.vantro3d", Body("evil")}}},
-                      {"an update that claims the player's preferences",
-                       {{"zoo.txt", claim("preferences.json")}, {"preferences.json", Body("evil")}}}},
+    ExpectEachToFail({Claims("an update that claims the main app's script", "zoo.txt", {"lua/lua.vantro3d"}),
+                      Claims("an update that claims the player's preferences", "zoo.txt", {"preferences.json"}),
+                      Claims("an update that claims the scripts' store", "zoo.txt", {"./data.db"}),
+                      Claims("an update that adds to another's folder", "zoo.txt", {"park/extra"}),
+                      Claims("an update that adds a script bundle", "zoo.txt", {"lua/lua_evil.vantro3d"})},
                      "updater:UpdateGame('zoo', 1)", "fail zoo, complete zoo");
     WriteZoo(2, "new");
     WriteContent("apps/zoo/lua/Zoo/Gate.lua", "return 'shut'");
@@ -296,6 +384,65 @@ TEST_F(ServerFaultTest, ACancelledJobReportsNothingAndTheNextWaitsForItsWorker) 
     EXPECT_THAT(ListFiles(Writable()), Not(Contains(EndsWith("_"))));
 }
 
+// What a job has staged goes with it, also when the run is killed: at the next start, or with the next job, whatever
+// app it was for, and however little of the zips a power cut has left.
+TEST_F(ServerFaultTest, WhatAKilledJobStagedGoesAtTheNextStartOrJob) {
+    // Brings the writable folder back to what it held at that moment, as a run killed then would have left it.
+    const auto restore = [this](const Files& killed) {
+        std::filesystem::remove_all(Writable());
+        for (const auto& [path, text] : killed) WriteTextFile(Writable(path), text);
+    };
+    const auto nothingStaged = [] { return Not(Contains(EndsWith("_"))); };
+    // An update that the server holds at one file, killed once another is staged.
+    const auto killUpdate = [&](const std::string& app, const std::string& held, const std::string& staged) {
+        const Spoil hold = [](HttpResponse& response) { response = {.body = "held", .sendOnly = 1, .hang = true}; };
+        SetFault({"", {{held, hold}}});
+        BeginRun(fmt::format("updater:UpdateGame('{}', 1)", app));
+        Await([&] { return FileExists(Writable(staged)); });
+        const Files killed = ReadFolder(Writable());
+        RunLua("updater:CancelDownload()");
+        SetFault({});
+        restore(killed);
+    };
+
+    // An install, stopped while it extracts its last zip, whose zips were then lost.
+    const std::string gate = Writable("zooraw/pen 1.txt_.part");
+    CreateFolder(Writable("zooraw"));
+    ASSERT_EQ(mkfifo(gate.c_str(), S_IRWXU), 0);
+    BeginRun("updater:DownloadSonApp('zoo', 1)");
+    Await([this] { return FileExists(Writable("zooraw/pen 0.txt_")); });
+    Files killed = ReadFolder(Writable());
+    RunLua("updater:CancelDownload()");
+    std::ifstream(gate).ignore(std::numeric_limits<std::streamsize>::max());
+    ASSERT_EQ(Run("updater:UpdateGame('mainapp', 1)"), "no update");  // Once the worker is done.
+    for (auto& [path, text] : killed) {
+        if (path.ends_with(".zip")) text.assign(text.size(), '\0');
+    }
+    restore(killed);
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', 1)"), "no update");
+    EXPECT_THAT(ListFiles(Writable()), nothingStaged());
+
+    // An update file by file, and the next one, which has a file fewer.
+    ASSERT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "complete zoo");
+    WriteZoo(2, "new");
+    Publish();
+    killUpdate("zoo", "zooraw/pen%200.txt", "zooraw/pen 1.txt_");
+    std::filesystem::remove(work / "content/apps/zoo/raw/zooraw/pen 1.txt");
+    WriteZoo(1, "newer");
+    Publish();
+    EXPECT_EQ(Run("updater:UpdateGame('zoo', 1)"), "complete zoo");
+    EXPECT_THAT(ListFiles(Writable()), nothingStaged());
+
+    // An update of the main app, and the next start, offline.
+    WriteEdition("new");
+    Publish();
+    killUpdate("mainapp", record, "lua/lua.vantro3d_");
+    options.contentServer.reset();
+    Launch();
+    EXPECT_THAT(ListFiles(Writable()), nothingStaged());
+    EXPECT_EQ(RunningEdition(), "script old, record old");
+}
+
 TEST_F(ServerFaultTest, ACallbackMayCancelItsOwnJobOrStartAnother) {
     WriteEdition("new");
     Publish();
@@ -341,20 +488,98 @@ TEST_F(ServerFaultTest, SingleFilesComeSideBySideAndStayInsideTheWritableFolder)
                 Not(Contains(testing::AnyOf("files/kept_", "files/mine/one_", "files/zip", "out", "files/never"))));
 }
 
-TEST_F(ServerFaultTest, RemovingAnAppSparesThePlayersSlimesAndAllElse) {
-    const Files players{{"glimvatraw/Configs/SlimeListConfig_User.json", "list"},
-                        {"glimvatraw/SlimeDatas/__user_1.json", "mine"}};
-    for (const auto& [path, text] : players) WriteTextFile(Writable(path), text);
-    const Files before = ReadFolder(dataFolder.Path());
+// A removal takes an installed sub-app's list, folders, zips, temporaries and script bundle, and nothing else: not the
+// player's files among them, not what a killed install of it left elsewhere, and nothing at all for any other name.
+TEST_F(ServerFaultTest, RemovingAnAppTakesExactlyWhatAnInstalledSubAppOwns) {
+    WritePlayersFiles();
+    const Files before = FilesAndFolders(dataFolder.Path());
+    ASSERT_EQ(Run("updater:DownloadSonApp('park', 1)"), "complete park");
+    const Files withPark = FilesAndFolders(dataFolder.Path());
+    ASSERT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "complete zoo");
+    WriteTextFile(Writable("zooraw/__user_2.json"), "mine");
+    WriteTextFile(Writable(".apps"), ReadTextFile(Writable(".apps")) + "..\n../files\n");  // Names of no app.
+    const Files installed = FilesAndFolders(dataFolder.Path());
     RunLua(
-        "for _, app in ipairs{'', '.', '..', '/', 'lua/', '../files'} do "
-        "AppUpdateAndDownloader.Instance:DeleteApp(app) end");
-    EXPECT_EQ(ReadFolder(dataFolder.Path()), before);
+        "for _, app in ipairs{'', '.', '..', '/', 'lua/', '../files', 'parkraw', 'lua', 'glimvat', 'glimvatraw', "
+        "'mainapp', 'mainappraw', 'Slimes', 'PARK', 'Zoo', 'zooraw', 'zoo/'} do updater:DeleteApp(app) end");
+    EXPECT_EQ(FilesAndFolders(dataFolder.Path()), installed);
 
-    RunLua("AppUpdateAndDownloader.Instance:DeleteApp('glimvat')");
-    EXPECT_FALSE(FolderExists(Writable("glimvat")));
-    EXPECT_THAT(ListFiles(Writable("glimvatraw")),
-                ElementsAre("Configs/SlimeListConfig_User.json", "SlimeDatas/__user_1.json"));
+    // An install of a newer zoo was killed before its commit.
+    for (const char* ending : subAppZipEndings) {
+        const std::string zip = std::string("zoo") + ending;
+        WriteFile(Writable(zip), ReadFile(tree + "/" + root + zip));
+        for (const std::string& name : ZipReader(Writable(zip)).Names()) WriteTextFile(Writable(name + "_"), "new");
+    }
+    WriteTextFile(Writable("zoo.txt_"), "new");
+    WriteTextFile(Writable(".apps_"), "park\nzoo\n");
+    RunLua("updater:DeleteApp('zoo')");
+    Files expected = withPark;
+    expected["files/zooraw/__user_2.json"] = Md5Hex(AsBytes("mine"));
+    expected["files/zooraw/"] = "";
+    EXPECT_EQ(FilesAndFolders(dataFolder.Path()), expected);
+    EXPECT_FALSE(Eval<bool>("updater:IsAppIsInstalled('zoo')"));
+    RunLua("updater:DeleteApp('park')");
+    expected = before;
+    expected["files/zooraw/__user_2.json"] = Md5Hex(AsBytes("mine"));
+    expected["files/zooraw/"] = "";
+    EXPECT_EQ(FilesAndFolders(dataFolder.Path()), expected);
+}
+
+// What an install that was killed has left, from a server that put more in its zip than it may: the next job takes the
+// zip and the temporaries, and of the folders only those of the app's own.
+TEST_F(ServerFaultTest, TheLeftoversOfAKilledInstallGoWithoutThePlayersFolders) {
+    WritePlayersFiles();
+    const Files before = FilesAndFolders(dataFolder.Path());
+    const std::map<std::string, std::string> entries{
+        {"Slimes/a.slm", "a"}, {"Icons/a.jpg", "a"}, {"zooraw/new/a.txt", "a"}};
+    WriteTextFile(Writable("zooraw.zip"), ZipOfTexts(entries));
+    for (const auto& [name, text] : entries) WriteTextFile(Writable(name + "_"), text);
+    SetFault({"", {{"zoo.zip.txt", notFound}}});
+    EXPECT_EQ(Run("updater:DownloadSonApp('zoo', 1)"), "fail zoo");
+    EXPECT_EQ(FilesAndFolders(dataFolder.Path()), before);
+}
+
+// Whoever plants a list makes no app of its name, nor owns what it names; nor does a server make one of another's
+// folder.
+TEST_F(ServerFaultTest, AnAppIsInstalledOnlyByItsOwnInstall) {
+    ASSERT_EQ(Run("updater:DownloadSonApp('park', 1)"), "complete park");
+    WriteTextFile(Writable("lua.txt"), fmt::format("park/park|{}\n", Md5Hex(ReadFile(Writable("park/park")))));
+    EXPECT_FALSE(Eval<bool>("updater:IsAppIsInstalled('lua')"));
+    const Files planted = FilesAndFolders(dataFolder.Path());
+    RunLua("updater:DeleteApp('lua')");
+    EXPECT_EQ(FilesAndFolders(dataFolder.Path()), planted);
+    WriteContent("apps/park/bundles/park/gates/a.txt", "new gate");
+    Publish();
+    EXPECT_EQ(Run("updater:UpdateGame('park', 1)"), "complete park");
+    EXPECT_TRUE(Eval<bool>("updater:IsAppIsInstalled('park')"));
+
+    // Its folder would be park's raw one. The packer would not publish both at once.
+    std::filesystem::remove_all(work / "content/apps/park");
+    WriteContent("apps/parkraw/bundles/parkraw/swings/a.txt", "swing");
+    Publish();
+    ExpectEachToFail({{}}, "updater:DownloadSonApp('parkraw', 1)", "fail parkraw");
+    ExpectEachToFail({{}}, "updater:UpdateGame('parkraw', 1)", "fail parkraw");
+}
+
+// What a commit that died after its journal leaves, in this run: its temporaries, and the journal that names them.
+// The next job, or a removal, first completes it, whether or not it then fails itself.
+TEST_F(ServerFaultTest, ACommitCutShortIsCompletedBeforeTheNextJobOrRemoval) {
+    ASSERT_EQ(Run("updater:DownloadSonApp('park', 1)"), "complete park");
+    const auto cutShort = [this](const std::string& edition) {
+        WriteTextFile(Writable(record) + "_", edition);
+        WriteTextFile(Writable(".moves"), std::string(record) + "\n");
+    };
+    cutShort("newer");
+    SetFault({"", {{"mainapp.txt", notFound}}});
+    EXPECT_EQ(Run("updater:UpdateGame('mainapp', -1)"), "fail mainapp, complete mainapp");
+    EXPECT_EQ(ReadTextFile(Writable(record)), "newer");
+    EXPECT_FALSE(FileExists(Writable(".moves")));
+
+    cutShort("newest");
+    RunLua("updater:DeleteApp('park')");
+    EXPECT_EQ(ReadTextFile(Writable(record)), "newest");
+    EXPECT_FALSE(FileExists(Writable(".moves")));
+    EXPECT_FALSE(FolderExists(Writable("park")));
 }
 
 TEST_F(ServerFaultTest, WithUpdatesSwitchedOffNothingIsAsked) {

@@ -62,7 +62,7 @@ TEST_P(UpdateTest, ASubAppInstallsUpdatesSwitchesToItsZipsAndIsRemoved) {
     WriteZoo(31, "empty");
     Publish();
     Launch();
-    const Files without = ReadFolder(Writable());
+    const Files without = FilesAndFolders(Writable());
     EXPECT_FALSE(Eval<bool>("AppUpdateAndDownloader.Instance:IsAppIsInstalled('zoo')"));
     nginx.TakeRequests();
 
@@ -87,11 +87,11 @@ TEST_P(UpdateTest, ASubAppInstallsUpdatesSwitchesToItsZipsAndIsRemoved) {
         EXPECT_EQ(ReadTextFile(Writable("zooraw/pen 29.txt")), std::to_string(changes));
     }
 
-    RunLua("updater:DeleteApp('ZOO')");
+    RunLua("updater:DeleteApp('ZOO')");  // Another app, which is not there.
+    EXPECT_TRUE(Eval<bool>("updater:IsAppIsInstalled('zoo')"));
+    RunLua("updater:DeleteApp('zoo')");
     EXPECT_FALSE(Eval<bool>("updater:IsAppIsInstalled('zoo')"));
-    Files left = ReadFolder(Writable());
-    left.erase("lua/lua_zoo.vantro3d");  // Its scripts lie among the others'.
-    EXPECT_EQ(left, without);
+    EXPECT_EQ(FilesAndFolders(Writable()), without);
 }
 
 TEST_F(LauncherTest, OverHttpsOnlyAServerThatProvesWhoItIsIsAsked) {

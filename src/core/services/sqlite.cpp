@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include "core/util/players_files.h"
 #include "engine/base/log.h"
 #include "engine/base/parse.h"
 #include "engine/io/folders.h"
@@ -132,7 +133,7 @@ SQLite& SQLite::Instance() {
 }
 
 void SQLite::Open() {
-    const std::string path = Service<Folders>().writable + "/data.db";
+    const std::string path = fmt::format("{}/{}", Service<Folders>().writable, keyValueStoreName);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(path.c_str(), &opened);
     db_.reset(opened);

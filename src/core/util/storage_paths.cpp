@@ -26,7 +26,7 @@ std::string Packaged(const std::string& path) {
 }
 
 std::string SlimeFile(const std::string& name) {
-    return "/Slimes/" + name + ".slm";
+    return fmt::format("/{}/{}.slm", slimeFolder, name);
 }
 
 std::string SlimeJson(const std::string& name) {
@@ -34,7 +34,7 @@ std::string SlimeJson(const std::string& name) {
 }
 
 std::string SlimeIcon(const std::string& name) {
-    return "/Icons/" + name + ".jpg";
+    return fmt::format("/{}/{}.jpg", iconFolder, name);
 }
 
 std::string WithLeadingSlash(const std::string& path) {
@@ -119,7 +119,7 @@ std::string GetStreamingAssetsPath4SlimeIcon(const std::string& fname) {
 }
 
 std::string GetPersistentDataPathUserJson() {
-    return Writable("/glimvatraw/Configs/SlimeListConfig_User.json");
+    return Writable(std::string("/") + userSlimeListPath);
 }
 
 std::string CheckFileName(const std::string& relativePath) {

@@ -8,6 +8,10 @@ namespace vantro {
 
 // How the name of every slime that the player made or received begins.
 constexpr char userSlimePrefix[] = "__user_";
+// Of the writable folder.
+constexpr char slimeFolder[] = "Slimes";
+constexpr char iconFolder[] = "Icons";
+constexpr char userSlimeListPath[] = "glimvatraw/Configs/SlimeListConfig_User.json";
 
 std::string GetPersistentDataPath4SlimeData(const std::string& fname);
 std::string GetStreamingAssetsPath4SlimeData(const std::string& fname);

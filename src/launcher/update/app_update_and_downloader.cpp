@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/singleton.h"
 #include "launcher/download/download_single_files.h"
+#include "launcher/update/data_folder_owners.h"
 #include "launcher/update/incremental_update.h"
 #include "launcher/update/installed_apps.h"
 #include "launcher/update/packaged_content.h"
@@ -122,8 +123,11 @@ Task AppUpdateAndDownloader::Connect(std::string app) {
         RequireAppName(app);
         FinishCutShortMoves();
         // An install that was cut short or cancelled must not be in the way of this job. The main app's zips are the
-        // package's, which its unpacking takes care of.
-        if (app != AppConst::appName) RemoveLeftoversOfInstall(app);
+        // package's, which its unpacking takes care of. A sub-app whose folders would be another's does not even try.
+        if (app != AppConst::appName) {
+            DataFolderOwners().RequireSubAppName(app);
+            RemoveLeftoversOfInstall(app);
+        }
         co_await server_.CheckURL(app, currentVersion_);
     } catch (const std::exception& error) {
         LogInfo(error.what());

@@ -1,12 +1,11 @@
 #include "launcher/update/incremental_update.h"
 
 #include <memory>
-#include <ranges>
 #include <set>
 
-#include "core/lua/app_const.h"
 #include "engine/io/files.h"
 #include "launcher/download/download_single_files.h"
+#include "launcher/update/data_folder_owners.h"
 #include "launcher/update/installed_apps.h"
 
 namespace vantro {
@@ -26,7 +25,7 @@ Task IncrementalUpdate::FindChanges() {
     const std::set<std::string> applied = AppliedPaths(job_.app);
     co_await job_.FetchFileList(serverList_);
     const std::vector<ListedFile> listed = ParseFileList(serverList_);
-    if (job_.app != AppConst::appName) RequireOwnFiles(job_.app, listed);
+    DataFolderOwners().RequireMayList(job_.app, listed);
     for (const ListedFile& file : listed) {
         const std::string place = PlaceOf(file.path);
         bool isCurrent = false;
@@ -44,7 +43,7 @@ Task IncrementalUpdate::ApplyChanges(std::function<void(float)> onProgress) {
             const std::string temporary = TemporaryOf(PlaceOf(file.path));
             co_await digests_.Require(temporary, file.digest);
         }
-        staged.Write(FileListName(job_.app), AsBytes(serverList_));
+        StageList(staged, job_.app, serverList_);
         staged.Commit();
     } catch (const Error&) {
         job_.SendEvent("update_fail");
@@ -54,9 +53,13 @@ Task IncrementalUpdate::ApplyChanges(std::function<void(float)> onProgress) {
 }
 
 Task IncrementalUpdate::DownloadChanges(StagedFiles& staged, std::function<void(float)> onProgress) {
+    const std::vector<ListedFile> lastFirst(changed_.rbegin(), changed_.rend());
+    std::vector<std::string> paths;
+    for (const ListedFile& file : lastFirst) paths.push_back(file.path);
+    const std::vector<std::string> temporaries = staged.Add(paths);
     DownloadSingleFiles::Assets assets;
-    for (const ListedFile& file : changed_ | std::views::reverse) {
-        assets.push_back({job_.AddressOf(file.path, file.digest), staged.Add(file.path)});
+    for (size_t i = 0; i < lastFirst.size(); ++i) {
+        assets.push_back({job_.AddressOf(lastFirst[i].path, lastFirst[i].digest), temporaries[i]});
     }
 
     // Shared, as the queue may outlive this task.

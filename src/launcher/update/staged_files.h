@@ -3,9 +3,14 @@
 // place, and removes the journal, each step on the disk before the next begins. So whenever a run dies or the power
 // goes, either there is no journal and the content is wholly old, or `FinishCutShortMoves` makes it wholly new.
 //
+// Before it writes a temporary, each keeps a record of what it may write, on the disk, so that a temporary outlives
+// neither its job nor a run that was killed: `FinishCutShortMoves` takes away what a record names once nothing of this
+// run keeps it.
+//
 // Every failure raises an `Error`. Nothing but the constructor touches the engine, so one may be lent to a worker.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,14 +19,24 @@
 
 namespace vantro {
 
+// The journal, the records and their temporaries belong to the commits: a staged file of such a name would overwrite
+// them while they are in use.
+bool IsBookkeeping(const std::string& relativePath);
+
 // The whole path of a file of the writable folder. A path that would leave the folder raises an `Error`.
 std::string PlaceOf(const std::string& relativePath);
 inline std::string TemporaryOf(const std::string& place) {
     return place + "_";
 }
 
-// Completes a commit that was cut short, if there was one. It must have succeeded before a temporary is written again.
+// Completes a commit that was cut short, if there was one, and then deletes what the records of jobs that have ended
+// name. It must have succeeded before a temporary is written again.
 void FinishCutShortMoves();
+
+// The records that the files staged in this run keep. It is a service.
+struct LiveStagings {
+    std::shared_ptr<std::set<std::string>> names = std::make_shared<std::set<std::string>>();
+};
 
 class StagedFiles {
 public:
@@ -32,10 +47,11 @@ public:
     // nothing else has come into, so that a failure leaves nothing in the way of the next try.
     ~StagedFiles();
 
-    // Gives the temporary, for the caller to write.
-    std::string Add(const std::string& relativePath);
+    // Gives the temporaries, in the same order, for the caller to write.
+    std::vector<std::string> Add(const std::vector<std::string>& relativePaths);
     void Write(const std::string& relativePath, ByteView bytes);
-    // Refuses, before it writes anything, a zip that holds a file that `expected` does not name.
+    // Refuses, before it writes anything, a zip that holds a file that `expected` does not name, or a folder that holds
+    // none that it names.
     void Extract(const std::string& zipPath, const std::set<std::string>& expected);
     void Extract(const std::string& zipPath);
 
@@ -45,10 +61,17 @@ public:
     void Commit();
 
 private:
+    std::string AddOne(const std::string& relativePath);
+    // With `expected` null, all that the zip holds.
+    void ExtractOnly(const std::string& zipPath, const std::set<std::string>* expected);
     // Before anything is written there, the folders on the way to it that are not there yet.
     void NoteMissingFolders(const std::string& place);
+    // On the disk before any of the temporaries that it names.
+    void SaveRecord();
 
     std::string folder_;
+    std::shared_ptr<std::set<std::string>> live_;
+    std::string record_;
     std::vector<std::string> paths_;
     std::set<std::string> madeFolders_;  // Whole paths; a folder sorts before what it holds.
 };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/io/files.h"
+#include "launcher/update/data_folder_owners.h"
 #include "launcher/update/file_list.h"
 #include "launcher/update/installed_apps.h"
 
@@ -38,7 +39,7 @@ Task SubAppInstall::Install() {
     co_await job_.FetchFileList(serverList);
     const std::vector<ListedFile> listed = ParseFileList(serverList);
     for (const ListedFile& file : listed) PlaceOf(file.path);  // Refuses a hostile list.
-    RequireOwnFiles(job_.app, listed);
+    DataFolderOwners().RequireMayList(job_.app, listed);
     const auto expected = std::make_shared<std::set<std::string>>();
     for (const ListedFile& file : listed) expected->insert(file.path);
 
@@ -53,7 +54,7 @@ Task SubAppInstall::Install() {
     }
 
     co_await CheckAgainstList(listed);
-    staged_->Write(FileListName(job_.app), AsBytes(serverList));
+    StageList(*staged_, job_.app, serverList);
     staged_->Commit();
 }
 
