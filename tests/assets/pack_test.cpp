@@ -177,14 +177,16 @@ TEST_F(PackTest, RefusesToPublishThePlayersFiles) {
     const std::pair<std::string, std::string> players[] = {
         {"raw/glimvatraw/Configs/SlimeListConfig_User.json", "the list of the player's slimes"},
         {"raw/toyraw/SlimeListConfig_User.json", "the list of the player's slimes"},
-        {"raw/Slimes/__user_abc.slm", "a file of one of the player's slimes"},
-        {"raw/Icons/__user_abc.jpg", "a file of one of the player's slimes"},
+        {"raw/Slimes/__user_abc.slm", "a file of the player's slimes"},
+        {"raw/Slimes/abc.slm", "a file of the player's slimes"},
+        {"raw/Icons/__user_abc.jpg", "a file of the player's slimes"},
+        {"raw/toyraw/__user_abc.json", "a file of the player's slimes"},
         {"raw/preferences.json", "the player's preferences"},
         {"raw/data.db", "the scripts' key-value store"},
         {"raw/data.db-journal", "the scripts' key-value store"},
         {"apps/zoo/raw/data.db-wal", "the scripts' key-value store"},
         {"apps/zoo/raw/zooraw/SlimeListConfig_User.json", "the list of the player's slimes"}};
-    const char* content[] = {"raw/Slimes/abc.slm", "raw/toyraw/preferences.json", "raw/toyraw/data.db",
+    const char* content[] = {"raw/toyraw/Slimes/abc.slm", "raw/toyraw/preferences.json", "raw/toyraw/data.db",
                              "raw/database.db", "apps/zoo/bundles/zoo/a/a.txt"};
     for (const char* path : content) WriteTextFile(work / ("content/" + std::string(path)), "content");
     for (const auto& [path, why] : players) WriteTextFile(work / ("content/" + path), "the player's");
