@@ -8,6 +8,7 @@
 #include "engine/io/preferences.h"
 #include "power_cut/state_check.h"
 #include "slime/collection/slime_saves.h"
+#include "slime/collection/unlisted_slime_files.h"
 #include "slime/collection/user_slime_list.h"
 #include "slime/records/slime_view_helper.h"
 #include "support/home_test.h"
@@ -131,7 +132,46 @@ protected:
         return problems;
     }
 
+    // A start in each state: then every file but the preferences, which the gift's change of slime writes, is as it
+    // was before the action or as it was after, with nothing left over of a save or a removal cut short. A kill is
+    // the cut that keeps every change made so far, so the listed states hold one after each step.
+    void ExpectAStartToFindBeforeOrAfter(StateCheck& check, size_t atLeast) {
+        const FilesWithout after(FolderState::Read(dataFolder.Path()));
+        const auto problems = [&]() -> std::vector<std::string> {
+            const FilesWithout now(FolderState::Read(dataFolder.Path()));
+            if (now.Same(FilesWithout(check.Before())) || now.Same(after)) return {};
+            return {"After a start the files are neither as before nor as after: " + now.Unlike(after)};
+        };
+        app.reset();
+        check.ExpectWholeInEachState([this] { Open("sandbox"); }, problems, atLeast);
+    }
+
     std::string first;
+
+private:
+    struct FilesWithout {
+        explicit FilesWithout(const FolderState& state) : files(state.files) { files.erase(preferencesPath); }
+
+        bool Same(const FilesWithout& other) const {
+            return std::ranges::equal(files, other.files, [](const auto& a, const auto& b) {
+                return a.first == b.first && *a.second == *b.second;
+            });
+        }
+        // The paths that only one of the two has, or that differ.
+        std::string Unlike(const FilesWithout& other) const {
+            std::vector<std::string> paths;
+            for (const auto& [path, bytes] : files) {
+                const auto found = other.files.find(path);
+                if (found == other.files.end() || *found->second != *bytes) paths.push_back(path);
+            }
+            for (const auto& [path, bytes] : other.files) {
+                if (!files.contains(path)) paths.push_back(path + " (missing)");
+            }
+            return fmt::to_string(fmt::join(paths, ", "));
+        }
+
+        std::map<std::string, std::shared_ptr<const Bytes>> files;
+    };
 };
 
 TEST_F(SlimePowerCutTest, SavingASlimeKeepsItWholeOrLeavesItOut) {
@@ -209,6 +249,59 @@ TEST_F(SlimePowerCutTest, WithoutFolderFlushesAResetCanLeaveAListNamingWhatIsGon
 
     CheckEveryState(check, [&] { return ResetProblems(check, slimes); });
     EXPECT_THAT(check.FirstProblems(), HasSubstr("list names"));
+}
+
+TEST_F(SlimePowerCutTest, AStartAfterASaveCutShortFindsItWholeOrNotAtAll) {
+    StateCheck check(dataFolder.Path());
+    SaveAsNewSlime(Slime(), "second");
+    ExpectAStartToFindBeforeOrAfter(check, 10);
+}
+
+TEST_F(FreshInstallPowerCutTest, AStartAfterTheFirstSaveCutShortFindsItWholeOrNotAtAll) {
+    StateCheck check(dataFolder.Path());
+    SaveAsNewSlime(Slime(), "first");
+    ExpectAStartToFindBeforeOrAfter(check, 10);
+}
+
+TEST_F(SlimePowerCutTest, AStartAfterAGiftCutShortFindsItWholeOrNotAtAll) {
+    StateCheck check(dataFolder.Path());
+    ReceiveGift();
+    ExpectAStartToFindBeforeOrAfter(check, 10);
+}
+
+TEST_F(SlimePowerCutTest, AStartAfterARemovalCutShortFindsTheSlimeWholeOrGone) {
+    const SlimeElementData entry = Slime().createElement->elementData;
+    StateCheck check(dataFolder.Path());
+    DeleteUserSlime(entry);
+    ExpectAStartToFindBeforeOrAfter(check, 5);
+}
+
+// A reset takes the list first: cut short after that, it leaves the slimes' files for the start's sweep to take.
+TEST_F(SlimePowerCutTest, AfterAResetCutShortThePlayersSlimesAreAllKeptOrAllSwept) {
+    FillForReset();
+    const auto slimeFiles = [](const FolderState& state) {
+        std::map<std::string, Bytes> files;
+        for (const auto& [path, bytes] : state.files) {
+            if (path.find("/__user_") != std::string::npos || path == listPath) files.emplace(path, *bytes);
+        }
+        return files;
+    };
+    StateCheck check(dataFolder.Path());
+    ResetAndWriteOn();
+
+    const auto problems = [&]() -> std::vector<std::string> {
+        const auto now = slimeFiles(FolderState::Read(dataFolder.Path()));
+        if (now.empty() || now == slimeFiles(check.Before())) return {};
+        return {fmt::format("After the sweep {} of the slimes' files are left", now.size())};
+    };
+    // The states are many, and the tests above show that a start does sweep: here only the sweep runs.
+    app.reset();
+    check.ExpectWholeInEachState(
+        [this] {
+            EngineTest::Restart();
+            RemoveUnlistedSlimeFiles();
+        },
+        problems, 10);
 }
 
 class PreferencesPowerCutTest : public EngineTest {};
