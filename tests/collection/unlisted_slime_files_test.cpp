@@ -1,9 +1,10 @@
+#include "slime/collection/unlisted_slime_files.h"
+
 #include <filesystem>
 
 #include "core/util/storage_paths.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
-#include "slime/collection/unlisted_slime_files.h"
 #include "slime/collection/user_slime_list.h"
 #include "support/engine_test.h"
 
