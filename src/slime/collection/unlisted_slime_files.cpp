@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/util/storage_paths.h"
 #include "engine/base/error.h"
@@ -17,25 +18,20 @@ namespace fs = std::filesystem;
 
 using PathOfSlime = std::string (*)(const std::string& name);
 
-// In the one folder of that kind: a sub-app's files, and what is not a regular file, are never a slime's.
-void RemoveUnlisted(PathOfSlime pathOf, const std::set<std::string>& listed) {
+// Only in the one folder of that kind: a sub-app's files, and what is not a regular file, are never a slime's.
+std::vector<fs::path> Unlisted(PathOfSlime pathOf, const std::set<std::string>& listed) {
     const fs::path sample = pathOf(userSlimePrefix);
     const std::string ending = sample.extension();
-    std::error_code error;
+    std::vector<fs::path> found;
+    std::error_code error, ignored;
     for (fs::directory_iterator entry(sample.parent_path(), error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string file = entry->path().filename();
         if (!file.starts_with(userSlimePrefix) || !file.ends_with(ending)) continue;
-        std::error_code ignored;
-        if (!entry->is_regular_file(ignored) || entry->is_symlink(ignored)) continue;
-        if (listed.contains(file.substr(0, file.size() - ending.size()))) continue;
-        try {
-            LogInfo("Deleting what a save or a removal that was cut short left: {}", entry->path().string());
-            RemoveFile(entry->path());
-        } catch (const Error& failure) {
-            LogWarning("{}", failure.what());
-        }
+        if (entry->symlink_status(ignored).type() != fs::file_type::regular) continue;
+        if (!listed.contains(file.substr(0, file.size() - ending.size()))) found.push_back(entry->path());
     }
+    return found;
 }
 
 }  // namespace
@@ -45,7 +41,14 @@ void RemoveUnlistedSlimeFiles() {
     if (!listed) return;
     for (const PathOfSlime pathOf :
          {&GetPersistentDataPath4SlimeIcon, &GetPersistentDataPath4SlimeJson, &GetPersistentDataPath4SlimeData}) {
-        RemoveUnlisted(pathOf, *listed);
+        for (const fs::path& file : Unlisted(pathOf, *listed)) {
+            try {
+                LogInfo("Deleting what a save or a removal that was cut short left: {}", file.string());
+                RemoveFile(file);
+            } catch (const Error& failure) {
+                LogWarning("{}", failure.what());
+            }
+        }
     }
 }
 
