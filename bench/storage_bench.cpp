@@ -2,35 +2,21 @@
 // against the same work on a disk that never waits for its writes to land.
 #include "comparison.h"
 #include "engine/base/engine.h"
-#include "engine/io/disk.h"
 #include "engine/io/folders.h"
 #include "launcher/update/staged_files.h"
 #include "slime/collection/slime_saves.h"
 #include "slime/collection/user_slime_list.h"
 #include "support/home_test.h"
+#include "support/passing_disk.h"
 
 namespace vantro {
 namespace {
 
 // The real disk, but for the flushes, which it skips.
-class UnflushedDisk final : public Disk {
+class UnflushedDisk final : public PassingDisk {
 public:
-    FILE* Create(const std::string& path) override { return real_.Create(path); }
-    bool Write(FILE* file, ByteView bytes) override { return real_.Write(file, bytes); }
-    bool Close(FILE* file) override { return real_.Close(file); }
     bool FlushFile(const std::string&) override { return true; }
     bool FlushFolder(const std::string&) override { return true; }
-
-protected:
-    bool RenameOnly(const std::string& from, const std::string& to) override {
-        return real_.Rename(from, to, FolderFlush::Later);
-    }
-    bool UnlinkOnly(const std::string& path) override { return real_.Unlink(path, FolderFlush::Later); }
-    bool MakeFolderOnly(const std::string& path) override { return real_.MakeFolder(path, FolderFlush::Later); }
-    bool RemoveFolderOnly(const std::string& path) override { return real_.RemoveFolder(path, FolderFlush::Later); }
-
-private:
-    Disk& real_ = RealDisk();
 };
 
 class Home : public HomeTest {

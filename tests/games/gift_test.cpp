@@ -343,6 +343,7 @@ TEST_F(GiftTest, AGiftThatCannotBeKeptSaysWhy) {
     };
     const Case cases[] = {
         {ENOSPC, "There is no room to keep this gift", "No space left on device"},
+        {EDQUOT, "There is no room to keep this gift", "Disk quota exceeded"},
         {EROFS, "The toy's folder cannot be written", "Read-only file system"},
     };
     const auto files = Files();

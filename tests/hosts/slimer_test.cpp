@@ -78,6 +78,13 @@ int FoldedTriangles(const SoftBody& body) {
     return folded;
 }
 
+// How far the vertex that differs most lies from its place in the other.
+float Farthest(const std::vector<Vector3>& positions, const std::vector<Vector3>& others) {
+    float farthest = 0;
+    for (size_t i = 0; i < positions.size(); ++i) farthest = std::max(farthest, glm::distance(positions[i], others[i]));
+    return farthest;
+}
+
 TEST_F(SlimerTest, AFoldHealsInAsManySecondsWhenFramesComeSlowOrUneven) {
     slime.physicsSpeed = 0.5f;
     slime.Init({});
@@ -100,12 +107,55 @@ TEST_F(SlimerTest, AFoldHealsInAsManySecondsWhenFramesComeSlowOrUneven) {
     };
     const std::vector<Vector3> steady = afterSeconds({1.0 / Slimer::frameRate});
     EXPECT_EQ(FoldedTriangles(slime.body), 0);
-    // Frames of a tenth of a second; and a steady frame, a stall and a slow one.
-    for (const auto& frames : {std::initializer_list<double>{0.1}, {1.0 / 30, 0.2, 0.1}}) {
-        const std::vector<Vector3> uneven = afterSeconds(frames);
+    const struct {
+        const char* name;
+        std::initializer_list<double> frames;
+        float near;  // Where a frame's time is not a whole number of steps, the easing of the speed falls differently.
+    } cases[] = {
+        {"a tenth of a second", {0.1}, 1e-4f},
+        {"a steady frame, a stall and a slow one", {1.0 / 30, 0.2, 0.1}, 1e-4f},
+        {"twenty frames a second, a step and a half each", {0.05}, 0.02f},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::vector<Vector3> uneven = afterSeconds(test.frames);
         EXPECT_EQ(FoldedTriangles(slime.body), 0);
-        for (size_t i = 0; i < steady.size(); ++i) ASSERT_NEAR(glm::distance(uneven[i], steady[i]), 0, 1e-4f) << i;
+        EXPECT_LT(Farthest(uneven, steady), test.near);
     }
+
+    // A longer stall is six steps and no more, as a frame of six steps is: what is past them is lost. Steady frames
+    // first, so that no time is owed, and the speed settled, so that only the number of steps tells the frames apart.
+    const auto afterOneFrame = [&](double frameTime) {
+        afterSeconds({1.0 / Slimer::frameRate});
+        slime.body = folded;
+        slime.body.currentPhysicsSpeed = slime.physicsSpeed;
+        Step(1, frameTime);
+        return slime.body.meshPointPos;
+    };
+    const std::vector<Vector3> sixSteps = afterOneFrame(6.0 / Slimer::frameRate);
+    EXPECT_LT(Farthest(afterOneFrame(9.0 / Slimer::frameRate), sixSteps), 1e-5f);
+}
+
+// In a frame that takes three steps the finger moves in the first and holds still in the others, as it does when the
+// same three steps come in three frames.
+TEST_F(SlimerTest, AFingerMovesOnceInASlowFrame) {
+    slime.Init({});
+    Step();
+    Touch(Action::Down, {0, 0});
+    const SoftBody start = slime.body;
+    const auto moveTo = [&](float x) {
+        Service<Input>().ReportTouch({0, Action::Move, Vector2(Camera::Main()->WorldToScreenPoint({x, 0, 0}))});
+    };
+
+    moveTo(0.6f);
+    Step(3, 1.0 / Slimer::frameRate);
+    const std::vector<Vector3> steady = slime.body.meshPointPos;
+    moveTo(0);
+    Step();
+    slime.body = start;
+    moveTo(0.6f);
+    Step(1, 3.0 / Slimer::frameRate);
+    EXPECT_LT(Farthest(slime.body.meshPointPos, steady), 1e-5f);
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ size_t LastFlushBefore(const std::vector<size_t>& flushes, size_t at) {
     return after == flushes.begin() ? 0 : *std::prev(after);
 }
 
+// Bytes that the disk held before, in blocks that a file is given anew: what other files left there.
+Bytes StaleBytesOf(const FolderState& before) {
+    Bytes stale;
+    for (const auto& [path, bytes] : before.files) stale.insert(stale.end(), bytes->begin(), bytes->end());
+    std::erase(stale, uint8_t{0});
+    if (stale.empty()) stale = Bytes(AsBytes("left over ").begin(), AsBytes("left over ").end());
+    return stale;
+}
+
 size_t CountBefore(const std::vector<size_t>& indices, size_t at) {
     return std::ranges::lower_bound(indices, at) - indices.begin();
 }
@@ -42,6 +51,9 @@ struct Node {
     std::vector<Write> writes;
     std::vector<size_t> writeIndices;
     std::vector<size_t> flushes;
+    std::vector<size_t> flushed;  // For each flush, the position in the log up to which its writes are covered.
+    bool hasOpenStream = false;
+    size_t lastClose = 0;
 };
 
 struct NameChange {
@@ -52,21 +64,40 @@ struct NameChange {
     int node = -1;
 };
 
-// What became of a block of a file that writes since its flush touched.
-enum class Block : uint8_t { Old, New, Zero };
+// What became of a block of a file that writes since its flush touched. A stale one holds what the disk held there
+// before the file had it; a torn one holds what was written in some of its sectors and what it held in the others.
+enum class Block : uint8_t { Old, New, Zero, Stale, Torn };
+constexpr Block everyBlock[] = {Block::Old, Block::New, Block::Zero, Block::Stale, Block::Torn};
+
+constexpr size_t sectorsPerBlock = powerCutBlockSize / powerCutSectorSize;
+static_assert(sectorsPerBlock == 8, "a torn block's sectors are the bits of a byte");
+
+struct BlockCut {
+    Block block = Block::New;
+    uint8_t newSectors = 0x0f;  // Of a torn block, bit s for sector s: by default its first half is new.
+
+    Block At(size_t offset) const {
+        if (block != Block::Torn) return block;
+        return (newSectors >> (offset % powerCutBlockSize / powerCutSectorSize)) & 1 ? Block::New : Block::Old;
+    }
+};
+
+// Of a file's lengths since its flush: the one at the flush, the one at the cut, then those between, shortest first.
+constexpr size_t oldLength = 0, newLength = 1, shortestBetween = 2, longestBetween = SIZE_MAX;
 
 // What became of one file's writes since its flush.
 struct DataCut {
-    bool newLength = true;
-    Block every = Block::New;   // Each block but those below.
-    std::vector<Block> blocks;  // The first blocks touched, one by one.
+    size_t length = newLength;
+    BlockCut every;                // Each block but those below.
+    std::vector<BlockCut> blocks;  // The first blocks touched, one by one.
 
-    Block Of(size_t block) const { return block < blocks.size() ? blocks[block] : every; }
-    bool IsWhole() const { return newLength && every == Block::New && blocks.empty(); }
+    const BlockCut& Of(size_t block) const { return block < blocks.size() ? blocks[block] : every; }
+    bool IsWhole() const { return length == newLength && every.block == Block::New && blocks.empty(); }
     std::string Key() const {
-        std::string key{static_cast<char>(newLength), static_cast<char>(every)};
-        for (const Block block : blocks) key += static_cast<char>(block);
-        return key;
+        std::string key = std::to_string(length);
+        for (const BlockCut& block : blocks)
+            key += {static_cast<char>(block.block), static_cast<char>(block.newSectors)};
+        return key + static_cast<char>(every.block) + static_cast<char>(every.newSectors);
     }
 };
 
@@ -85,7 +116,7 @@ Cut Fullest(size_t at) {
 }
 
 Cut Barest(size_t at) {
-    return {.at = at, .namesReached = false, .data = {.newLength = false, .every = Block::Old}};
+    return {.at = at, .namesReached = false, .data = {.length = oldLength, .every = {.block = Block::Old}}};
 }
 
 struct Contents {
@@ -102,7 +133,8 @@ struct Unflushed {
 
 class Model {
 public:
-    Model(const FolderState& before, const std::vector<FileChange>& log) : size_(log.size()) {
+    Model(const FolderState& before, const std::vector<FileChange>& log)
+        : size_(log.size()), stale_(StaleBytesOf(before)) {
         for (const std::string& folder : before.folders) initialNames_[folder] = NewNode(true);
         for (const auto& [path, bytes] : before.files) {
             initialNames_[path] = NewNode(false);
@@ -148,9 +180,12 @@ public:
                     continue;
                 }
                 DataCut& data = cut.files[one.node];
-                data.newLength = pick(2) == 0;
+                data.length = pick(LengthsOf(one.node, cut.at).size());
                 data.blocks.resize(TouchedBlocks(one.node, cut.at));
-                for (Block& block : data.blocks) block = static_cast<Block>(pick(3));
+                for (BlockCut& block : data.blocks) {
+                    block = {.block = everyBlock[pick(std::size(everyBlock))],
+                             .newSectors = static_cast<uint8_t>(pick(1 << sectorsPerBlock))};
+                }
             }
             visit(cut);
         }
@@ -218,6 +253,13 @@ private:
                     names[change.path] = NewNode(false);
                     AddNameChange({i, change.kind, change.path, "", names[change.path]});
                 }
+                nodes_[names[change.path]].hasOpenStream = true;
+                break;
+            case Kind::Close:
+                if (const auto file = names.find(change.path); file != names.end()) {
+                    nodes_[file->second].hasOpenStream = false;
+                    nodes_[file->second].lastClose = i;
+                }
                 break;
             case Kind::MakeFolder:
                 names[change.path] = NewNode(true);
@@ -226,9 +268,13 @@ private:
             case Kind::Write:
                 AddWrite(NodeAt(names, change.path), i, false, &change.bytes);
                 break;
-            case Kind::Flush:
-                nodes_[NodeAt(names, change.path)].flushes.push_back(i);
+            case Kind::Flush: {
+                // What a stream that is still open holds may not have reached the system yet.
+                Node& file = nodes_[NodeAt(names, change.path)];
+                file.flushes.push_back(i);
+                file.flushed.push_back(file.hasOpenStream ? file.lastClose : i);
                 break;
+            }
             case Kind::Rename: {
                 const int node = NodeAt(names, change.path);
                 if (Parent(change.path) != Parent(change.to) || nodes_[node].isFolder) {
@@ -297,10 +343,10 @@ private:
             }
             return;
         }
-        for (const bool newLength : {false, true}) {
-            for (const Block every : {Block::Old, Block::New, Block::Zero}) {
+        for (const size_t length : {oldLength, newLength, shortestBetween, longestBetween}) {
+            for (const Block every : everyBlock) {
                 for (Cut cut : {Fullest(at), Barest(at)}) {
-                    cut.files[one.node] = {.newLength = newLength, .every = every};
+                    cut.files[one.node] = {.length = length, .every = {.block = every}};
                     visit(cut);
                 }
             }
@@ -319,7 +365,7 @@ private:
         if (one.folder) {
             cut.names[*one.folder] = std::vector<bool>(one.names, kept);
         } else {
-            cut.files[one.node] = {.newLength = true, .every = kept ? Block::New : Block::Zero};
+            cut.files[one.node] = {.every = {.block = kept ? Block::New : Block::Zero}};
         }
     }
 
@@ -363,7 +409,9 @@ private:
     size_t WritesBefore(int node, size_t at) const { return CountBefore(nodes_[node].writeIndices, at); }
 
     size_t FlushedWrites(int node, size_t at) const {
-        return CountBefore(nodes_[node].writeIndices, LastFlushBefore(nodes_[node].flushes, at));
+        const Node& file = nodes_[node];
+        const size_t flushes = CountBefore(file.flushes, at);
+        return flushes == 0 ? 0 : CountBefore(file.writeIndices, file.flushed[flushes - 1]);
     }
 
     // What the first `count` writes leave in the file.
@@ -394,8 +442,34 @@ private:
     size_t TouchedBlocks(int node, size_t at) {
         const size_t flushed = FlushedWrites(node, at), made = WritesBefore(node, at);
         const size_t from = TouchedFrom(node, flushed, made);
-        const size_t to = std::max(BytesAfter(node, flushed).size(), BytesAfter(node, made).size());
+        const std::vector<size_t>& lengths = LengthsOf(node, flushed, made);
+        const size_t to = *std::ranges::max_element(lengths);
         return to <= from ? 0 : (to + powerCutBlockSize - 1) / powerCutBlockSize - from / powerCutBlockSize;
+    }
+
+    const std::vector<size_t>& LengthsOf(int node, size_t at) {
+        return LengthsOf(node, FlushedWrites(node, at), WritesBefore(node, at));
+    }
+
+    // The lengths that the file may have, by the order of `DataCut::length`: the disk keeps its length as it was after
+    // any of the writes, or as far as it got with one of them, a block at a time.
+    const std::vector<size_t>& LengthsOf(int node, size_t flushed, size_t made) {
+        const auto key = std::tuple(node, flushed, made);
+        if (const auto found = lengths_.find(key); found != lengths_.end()) return found->second;
+        const size_t old = BytesAfter(node, flushed).size(), now = BytesAfter(node, made).size();
+        std::set<size_t> between;
+        for (size_t count = flushed + 1; count < made; ++count) between.insert(BytesAfter(node, count).size());
+        const size_t shortest = std::min({old, now, between.empty() ? old : *between.begin()});
+        const size_t longest = std::max({old, now, between.empty() ? old : *between.rbegin()});
+        for (size_t boundary = (shortest / powerCutBlockSize + 1) * powerCutBlockSize; boundary < longest;
+             boundary += powerCutBlockSize) {
+            between.insert(boundary);
+        }
+        between.erase(old);
+        between.erase(now);
+        std::vector<size_t> lengths = {old, now};
+        lengths.insert(lengths.end(), between.begin(), between.end());
+        return lengths_[key] = std::move(lengths);
     }
 
     const Contents& ContentsOf(int node, const Cut& cut) {
@@ -409,26 +483,30 @@ private:
 
         const Bytes& old = BytesAfter(node, flushed);
         const Bytes& written = BytesAfter(node, made);
-        Bytes bytes = data.IsWhole() ? written : Mixed(old, written, TouchedFrom(node, flushed, made), data);
+        const std::vector<size_t>& lengths = LengthsOf(node, flushed, made);
+        const size_t length = lengths[std::min(data.length, lengths.size() - 1)];
+        Bytes bytes = data.IsWhole() ? written : Mixed(old, written, TouchedFrom(node, flushed, made), data, length);
         const std::string digest = Md5Hex(bytes);
         return contents_[key] = {std::make_shared<const Bytes>(std::move(bytes)), digest};
     }
 
     // Each block that the writes touched as the cut says, the rest as it was.
-    static Bytes Mixed(const Bytes& old, const Bytes& written, size_t touchedFrom, const DataCut& data) {
-        Bytes bytes(data.newLength ? written.size() : old.size());
+    Bytes Mixed(const Bytes& old, const Bytes& written, size_t touchedFrom, const DataCut& data, size_t length) const {
+        Bytes bytes(length);
         // Past its end a file reads as zeros, and a new one that is shorter shows what was there before.
         const auto at = [](const Bytes& from, size_t i) { return i < from.size() ? from[i] : uint8_t{0}; };
         for (size_t i = 0; i < bytes.size(); ++i) {
             const Block block =
-                i < touchedFrom ? Block::Old : data.Of(i / powerCutBlockSize - touchedFrom / powerCutBlockSize);
+                i < touchedFrom ? Block::Old : data.Of(i / powerCutBlockSize - touchedFrom / powerCutBlockSize).At(i);
             if (block == Block::Old) bytes[i] = at(old, i);
             if (block == Block::New) bytes[i] = i < written.size() ? written[i] : at(old, i);
+            if (block == Block::Stale) bytes[i] = stale_[i % stale_.size()];
         }
         return bytes;
     }
 
     size_t size_;
+    Bytes stale_;
     std::vector<Node> nodes_;
     std::map<std::string, int> initialNames_;
     std::vector<NameChange> nameChanges_;
@@ -436,6 +514,7 @@ private:
     std::map<std::string, std::vector<size_t>> changesByFolder_;
     std::map<std::string, std::vector<size_t>> folderFlushes_;
     std::map<std::pair<int, size_t>, Bytes> written_;
+    std::map<std::tuple<int, size_t, size_t>, std::vector<size_t>> lengths_;
     std::map<std::tuple<int, size_t, size_t, std::string>, Contents> contents_;
 };
 

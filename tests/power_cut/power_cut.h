@@ -1,7 +1,13 @@
-// What a power cut may leave of a folder, by the rules that POSIX gives a disk. From the folder as it was and a log of
-// the changes made to it, it builds the states that a cut after any change may leave:
+// What a power cut may leave of a folder, by the rules that POSIX gives a disk, and by what real disks were seen to do.
+// From the folder as it was and a log of the changes made to it, it builds the states that a cut after any change may
+// leave:
 // - a file's writes since its last flush are lost or kept block by block: each block that they touched may hold what
-//   it held at the flush, what was written, or zeros, and the file may have its length of either time;
+//   it held at the flush, what was written, zeros, or stale bytes that the disk held there before the file had it;
+//   and a block may tear at its sectors, some of them new and the rest old;
+// - the file may have the length that it had at the flush, at the cut, after any write between, or at any block's
+//   boundary in between;
+// - a flush of a file covers only the writes of streams that were closed before it began, as the rest may still have
+//   been in the stream's buffer; a flush of a folder covers only the changes made before it began;
 // - any of a folder's new, renamed and removed names since its last flush may be undone, in any order;
 // - what lies in a folder that is itself undone is gone, and a removed folder comes back while any change of its own
 //   names before the removal is undone;
@@ -22,7 +28,7 @@
 namespace vantro {
 
 struct FileChange {
-    enum class Kind { Create, Write, Flush, Rename, Unlink, MakeFolder, RemoveFolder, FlushFolder };
+    enum class Kind { Create, Write, Close, Flush, Rename, Unlink, MakeFolder, RemoveFolder, FlushFolder };
 
     Kind kind;
     std::string path;  // From the folder; empty for the folder itself.
@@ -32,6 +38,8 @@ struct FileChange {
 
 // The unit in which a disk loses or keeps a file's unflushed bytes: a page of the file cache.
 constexpr size_t powerCutBlockSize = 4096;
+// The unit that a device without atomic writes of a whole block writes at once.
+constexpr size_t powerCutSectorSize = 512;
 
 struct PowerCutWalk {
     size_t steps = 0;  // Cuts picked at random, beside the listed ones.

@@ -56,16 +56,22 @@ TEST(PowerCutRulesTest, OnlyWhatWasFlushedIsSure) {
     before.folders = {"d"};
     before.files["d/a"] = Holding("old");
     const FileChange create = Change(Kind::Create, "d/a.part"), write = Change(Kind::Write, "d/a.part", "new!");
-    const FileChange flush = Change(Kind::Flush, "d/a.part"), rename = Change(Kind::Rename, "d/a.part", "d/a");
-    const FileChange flushFolder = Change(Kind::FlushFolder, "d");
+    const FileChange close = Change(Kind::Close, "d/a.part"), flush = Change(Kind::Flush, "d/a.part");
+    const FileChange rename = Change(Kind::Rename, "d/a.part", "d/a"), flushFolder = Change(Kind::FlushFolder, "d");
+    // A block that the file was given anew may hold what the disk held there before: here, the old file's bytes.
+    const std::set<std::string> unflushed = {"old", "new!", "", std::string(4, '\0'), "oldo"};
     const struct {
         const char* name;
         std::vector<FileChange> log;
         std::set<std::string> contents;
     } cases[] = {
-        {"renamed unflushed", {create, write, rename, flushFolder}, {"old", "new!", "", std::string(4, '\0')}},
-        {"added to unflushed", {Change(Kind::Write, "d/a", "new!")}, {"old", "oldnew!", "old" + std::string(4, '\0')}},
-        {"flushed and renamed", {create, write, flush, rename, flushFolder}, {"old", "new!"}},
+        {"renamed unflushed", {create, write, close, rename, flushFolder}, unflushed},
+        {"added to unflushed",
+         {Change(Kind::Write, "d/a", "new!")},
+         {"old", "oldnew!", "old" + std::string(4, '\0'), "oldoldo"}},
+        {"flushed and renamed", {create, write, close, flush, rename, flushFolder}, {"old", "new!"}},
+        // The stream may still hold what was written.
+        {"flushed before its close", {create, write, flush, close, rename, flushFolder}, unflushed},
         {"deleted", {Change(Kind::Unlink, "d/a")}, {"old", "-"}},
         {"deleted and flushed", {Change(Kind::Unlink, "d/a"), flushFolder}, {"old", "-"}},
     };
@@ -90,6 +96,47 @@ TEST(PowerCutRulesTest, EachBlockOfAnUnflushedFileGoesItsOwnWay) {
     }
     using namespace std::string_literals;
     EXPECT_THAT(blocks, ElementsAre("\0\0"s, "\0n"s, "\0o"s, "n\0"s, "nn", "no", "o\0"s, "on", "oo"));
+}
+
+// A real disk brought an unflushed append back cut short in the middle of one write: any block's boundary between the
+// old length and the new one, or where any of the writes since the flush ended. A file emptied to be written anew may
+// stay empty.
+TEST(PowerCutRulesTest, AFileMayKeepAnyLengthThatItsWritesPassed) {
+    FolderState before;
+    before.folders = {"d"};
+    before.files["d/a"] = Holding("old");
+    const std::vector<FileChange> log = {Change(Kind::Create, "d/a"),
+                                         Change(Kind::Write, "d/a", std::string(3 * powerCutBlockSize + 100, 'n')),
+                                         Change(Kind::Write, "d/a", std::string(50, 'm')), Change(Kind::Close, "d/a")};
+    std::set<size_t> lengths;
+    for (const std::string& contents : ContentsOf("d/a", before, log, {.steps = 300})) lengths.insert(contents.size());
+    EXPECT_THAT(lengths, ElementsAre(0, 3, powerCutBlockSize, 2 * powerCutBlockSize, 3 * powerCutBlockSize,
+                                     3 * powerCutBlockSize + 100, 3 * powerCutBlockSize + 150));
+}
+
+// A block that was never flushed may come back with older bytes that the disk held (here those of another file), and
+// one whose sectors were written one by one may hold some of them new and the others as they were.
+TEST(PowerCutRulesTest, AnUnflushedBlockMayBeStaleOrTornAtItsSectors) {
+    FolderState before;
+    before.folders = {"d", "e"};
+    before.files["e/other"] = Holding("older bytes");
+    const std::string written(powerCutBlockSize, 'n');
+    const std::vector<FileChange> log = {Change(Kind::Create, "d/a"), Change(Kind::Write, "d/a", written),
+                                         Change(Kind::Close, "d/a")};
+    const std::set<std::string> contents = ContentsOf("d/a", before, log, {.steps = 300});
+    EXPECT_THAT(contents, Contains(testing::StartsWith("older bytesolder bytes")));
+    // Those in which some sectors are new and others still empty.
+    size_t torn = 0;
+    for (const std::string& file : contents) {
+        const std::set<std::string> newAndEmpty = {written.substr(0, powerCutSectorSize),
+                                                   std::string(powerCutSectorSize, '\0')};
+        std::set<std::string> sectors;
+        for (size_t at = 0; at < file.size(); at += powerCutSectorSize) {
+            sectors.insert(file.substr(at, powerCutSectorSize));
+        }
+        torn += sectors == newAndEmpty;
+    }
+    EXPECT_GT(torn, 2);
 }
 
 TEST(PowerCutRulesTest, AnyOfAFoldersUnflushedNamesMayBeLost) {

@@ -1,5 +1,6 @@
 #include "power_cut/recording_disk.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace vantro {
@@ -10,12 +11,16 @@ using Kind = FileChange::Kind;
 
 }  // namespace
 
-RecordingDisk::RecordingDisk(const std::string& folder)
-    : folder_(fs::absolute(folder).lexically_normal()), before_(FolderState::Read(folder)) {}
+RecordingDisk::RecordingDisk(const std::string& folder, Disk& beneath)
+    : real_(beneath), folder_(fs::absolute(folder).lexically_normal()), before_(FolderState::Read(folder)) {}
 
 std::vector<FileChange> RecordingDisk::Log() const {
     const std::scoped_lock lock(mutex_);
-    return log_;
+    std::vector<FileChange> log;
+    for (size_t i = 0; i < log_.size(); ++i) {
+        if (!failedFlushes_.contains(i)) log.push_back(log_[i]);
+    }
+    return log;
 }
 
 std::optional<std::string> RecordingDisk::Inside(const std::string& path) const {
@@ -32,6 +37,24 @@ bool RecordingDisk::Note(bool succeeded, Kind kind, const std::string& path, con
     const std::scoped_lock lock(mutex_);
     log_.push_back({kind, *inside, to.empty() ? "" : Inside(to).value_or(""), Bytes(bytes.begin(), bytes.end())});
     return true;
+}
+
+bool RecordingDisk::NoteFlush(Kind kind, const std::string& path, bool (Disk::*flush)(const std::string&)) {
+    const std::optional<std::string> inside = Inside(path);
+    size_t position = 0;
+    if (inside) {
+        const std::scoped_lock lock(mutex_);
+        position = log_.size();
+        log_.push_back({kind, *inside});
+    }
+    const bool flushed = (real_.*flush)(path);
+    if (!flushed && inside) {
+        const int code = errno;
+        const std::scoped_lock lock(mutex_);
+        failedFlushes_.insert(position);
+        errno = code;
+    }
+    return flushed;
 }
 
 std::string RecordingDisk::PathOf(FILE* file) {
@@ -53,16 +76,22 @@ bool RecordingDisk::Write(FILE* file, ByteView bytes) {
     return Note(real_.Write(file, bytes), Kind::Write, PathOf(file), "", bytes);
 }
 
+// Logged however it went, as the stream is gone either way.
 bool RecordingDisk::Close(FILE* file) {
+    const std::string path = PathOf(file);
     {
         const std::scoped_lock lock(mutex_);
         open_.erase(file);
     }
-    return real_.Close(file);
+    const bool closed = real_.Close(file);
+    const int code = errno;
+    Note(true, Kind::Close, path);
+    errno = code;
+    return closed;
 }
 
 bool RecordingDisk::FlushFile(const std::string& path) {
-    return Note(real_.FlushFile(path), Kind::Flush, path);
+    return NoteFlush(Kind::Flush, path, &Disk::FlushFile);
 }
 
 bool RecordingDisk::RenameOnly(const std::string& from, const std::string& to) {
@@ -82,8 +111,7 @@ bool RecordingDisk::RemoveFolderOnly(const std::string& path) {
 }
 
 bool RecordingDisk::FlushFolder(const std::string& path) {
-    const bool flushed = real_.FlushFolder(path);
-    return forgetFolderFlushes ? flushed : Note(flushed, Kind::FlushFolder, path);
+    return forgetFolderFlushes ? real_.FlushFolder(path) : NoteFlush(Kind::FlushFolder, path, &Disk::FlushFolder);
 }
 
 }  // namespace vantro

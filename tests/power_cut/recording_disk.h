@@ -1,9 +1,12 @@
 // Stands in for the disk beneath the storage code: makes each change on the real one, and logs those inside one
-// folder, which it reads whole when it is made.
+// folder, which it reads whole when it is made. A flush is logged as it begins, as what another thread changes while
+// it runs may be left out of it, and taken out of the log again if it fails.
 #pragma once
 
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,8 @@ namespace vantro {
 
 class RecordingDisk final : public Disk {
 public:
-    explicit RecordingDisk(const std::string& folder);
+    // `beneath` makes the changes: the real disk, unless a test has a reason.
+    explicit RecordingDisk(const std::string& folder, Disk& beneath = RealDisk());
 
     // As if the code flushed no folder: to show that a power cut would then lose data.
     bool forgetFolderFlushes = false;
@@ -40,14 +44,16 @@ private:
     // Logs the change if it succeeded and lies inside.
     bool Note(bool succeeded, FileChange::Kind kind, const std::string& path, const std::string& to = "",
               ByteView bytes = {});
+    bool NoteFlush(FileChange::Kind kind, const std::string& path, bool (Disk::*flush)(const std::string&));
     std::string PathOf(FILE* file);
 
-    Disk& real_ = RealDisk();
+    Disk& real_;
     std::string folder_;
     FolderState before_;
     mutable std::mutex mutex_;  // The zip worker writes too.
     std::map<FILE*, std::string> open_;
     std::vector<FileChange> log_;
+    std::set<size_t> failedFlushes_;  // Positions in the log.
     DiskSwap swap_ = UseDisk(*this);  // Last, so that the recorder is ready before it is used.
 };
 
