@@ -29,6 +29,43 @@ std::string IconPath(const std::string& name) {
     return "files/Icons/" + name + ".jpg";
 }
 
+using Files = std::map<std::string, std::shared_ptr<const Bytes>>;
+
+// Those of the state's files whose paths it takes.
+Files FilesOf(const FolderState& state, bool (*takes)(const std::string& path)) {
+    Files files;
+    for (const auto& [path, bytes] : state.files) {
+        if (takes(path)) files.emplace(path, bytes);
+    }
+    return files;
+}
+
+bool IsNoPreference(const std::string& path) {
+    return path != preferencesPath;
+}
+
+bool IsTheSlimes(const std::string& path) {
+    return path == listPath || path.find("/__user_") != std::string::npos;
+}
+
+bool Same(const Files& one, const Files& other) {
+    return std::ranges::equal(
+        one, other, [](const auto& a, const auto& b) { return a.first == b.first && *a.second == *b.second; });
+}
+
+// The paths that only one of the two has, or that differ.
+std::string Unlike(const Files& one, const Files& other) {
+    std::vector<std::string> paths;
+    for (const auto& [path, bytes] : one) {
+        const auto found = other.find(path);
+        if (found == other.end() || *found->second != *bytes) paths.push_back(path);
+    }
+    for (const auto& [path, bytes] : other) {
+        if (!one.contains(path)) paths.push_back(path + " (missing)");
+    }
+    return fmt::to_string(fmt::join(paths, ", "));
+}
+
 class SlimePowerCutTest : public HomeTest {
 protected:
     explicit SlimePowerCutTest(bool savesFirst = true) {
@@ -136,42 +173,17 @@ protected:
     // was before the action or as it was after, with nothing left over of a save or a removal cut short. A kill is
     // the cut that keeps every change made so far, so the listed states hold one after each step.
     void ExpectAStartToFindBeforeOrAfter(StateCheck& check, size_t atLeast) {
-        const FilesWithout after(FolderState::Read(dataFolder.Path()));
+        const Files after = FilesOf(FolderState::Read(dataFolder.Path()), IsNoPreference);
         const auto problems = [&]() -> std::vector<std::string> {
-            const FilesWithout now(FolderState::Read(dataFolder.Path()));
-            if (now.Same(FilesWithout(check.Before())) || now.Same(after)) return {};
-            return {"After a start the files are neither as before nor as after: " + now.Unlike(after)};
+            const Files now = FilesOf(FolderState::Read(dataFolder.Path()), IsNoPreference);
+            if (Same(now, FilesOf(check.Before(), IsNoPreference)) || Same(now, after)) return {};
+            return {"After a start the files are neither as before nor as after: " + Unlike(now, after)};
         };
         app.reset();
         check.ExpectWholeInEachState([this] { Open("sandbox"); }, problems, atLeast);
     }
 
     std::string first;
-
-private:
-    struct FilesWithout {
-        explicit FilesWithout(const FolderState& state) : files(state.files) { files.erase(preferencesPath); }
-
-        bool Same(const FilesWithout& other) const {
-            return std::ranges::equal(files, other.files, [](const auto& a, const auto& b) {
-                return a.first == b.first && *a.second == *b.second;
-            });
-        }
-        // The paths that only one of the two has, or that differ.
-        std::string Unlike(const FilesWithout& other) const {
-            std::vector<std::string> paths;
-            for (const auto& [path, bytes] : files) {
-                const auto found = other.files.find(path);
-                if (found == other.files.end() || *found->second != *bytes) paths.push_back(path);
-            }
-            for (const auto& [path, bytes] : other.files) {
-                if (!files.contains(path)) paths.push_back(path + " (missing)");
-            }
-            return fmt::to_string(fmt::join(paths, ", "));
-        }
-
-        std::map<std::string, std::shared_ptr<const Bytes>> files;
-    };
 };
 
 TEST_F(SlimePowerCutTest, SavingASlimeKeepsItWholeOrLeavesItOut) {
@@ -279,20 +291,13 @@ TEST_F(SlimePowerCutTest, AStartAfterARemovalCutShortFindsTheSlimeWholeOrGone) {
 // A reset takes the list first: cut short after that, it leaves the slimes' files for the start's sweep to take.
 TEST_F(SlimePowerCutTest, AfterAResetCutShortThePlayersSlimesAreAllKeptOrAllSwept) {
     FillForReset();
-    const auto slimeFiles = [](const FolderState& state) {
-        std::map<std::string, Bytes> files;
-        for (const auto& [path, bytes] : state.files) {
-            if (path.find("/__user_") != std::string::npos || path == listPath) files.emplace(path, *bytes);
-        }
-        return files;
-    };
     StateCheck check(dataFolder.Path());
     ResetAndWriteOn();
 
     const auto problems = [&]() -> std::vector<std::string> {
-        const auto now = slimeFiles(FolderState::Read(dataFolder.Path()));
-        if (now.empty() || now == slimeFiles(check.Before())) return {};
-        return {fmt::format("After the sweep {} of the slimes' files are left", now.size())};
+        const Files now = FilesOf(FolderState::Read(dataFolder.Path()), IsTheSlimes);
+        if (now.empty() || Same(now, FilesOf(check.Before(), IsTheSlimes))) return {};
+        return {"After the sweep some of the slimes' files are left: " + Unlike(now, {})};
     };
     // The states are many, and the tests above show that a start does sweep: here only the sweep runs.
     app.reset();
