@@ -521,9 +521,11 @@ private:
 }  // namespace
 
 PowerCutStates ForEachPowerCutState(const FolderState& before, const std::vector<FileChange>& log,
-                                    const std::function<void(const FolderState&)>& visit, PowerCutWalk walk) {
+                                    const std::function<void(const FolderState&)>& visit, PowerCutWalk walk,
+                                    std::set<std::string>* seenBefore) {
     Model model(before, log);
-    std::set<std::string> seen;
+    std::set<std::string> seenHere;
+    std::set<std::string>& seen = seenBefore ? *seenBefore : seenHere;
     const auto visitNew = [&](const Cut& cut) {
         auto [state, digest] = model.Build(cut);
         if (!seen.insert(digest).second) return false;

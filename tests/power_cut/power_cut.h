@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,14 @@ struct PowerCutWalk {
 struct PowerCutStates {
     size_t listed = 0;
     size_t walked = 0;
+    size_t mending = 0;  // Listed states of cuts while the code mended one of the others, if it was asked to.
 };
 
-// Calls `visit` for each state. A log that the rules cannot follow (a write to a file that is not there, a rename
-// between folders) raises an `Error`.
+// Calls `visit` for each state, but those of `seen`: the digests of the states given before, to which those given now
+// are added. A log that the rules cannot follow (a write to a file that is not there, a rename between folders) raises
+// an `Error`.
 PowerCutStates ForEachPowerCutState(const FolderState& before, const std::vector<FileChange>& log,
-                                    const std::function<void(const FolderState&)>& visit, PowerCutWalk walk = {});
+                                    const std::function<void(const FolderState&)>& visit, PowerCutWalk walk = {},
+                                    std::set<std::string>* seen = nullptr);
 
 }  // namespace vantro

@@ -39,14 +39,33 @@ PowerCutStates StateCheck::Check(const std::function<void()>& open,
     after_ = FolderState::Read(folder_);
     disk_.reset();
     found_.clear();
+    size_t statesWhileMending = 0;
+    std::set<std::string> seenWhileMending;  // Many cuts leave the same mending, and it the same states.
     const auto look = [&](const FolderState& state) {
         if (stopAtFirstProblem && !found_.empty()) return;
         state.WriteTo(folder_);
-        open();
-        std::vector<std::string> wrong = problems();
-        if (!wrong.empty()) found_.push_back(std::move(wrong));
+        std::optional<RecordingDisk> mending;
+        if (cutsWhileMending) mending.emplace(folder_);
+        Look(open, problems);
+        if (!mending) return;
+        const std::vector<FileChange> mended = mending->Log();
+        mending.reset();
+        if (mended.empty()) return;
+        const auto lookAgain = [&](const FolderState& cut) {
+            cut.WriteTo(folder_);
+            Look(open, problems);
+        };
+        statesWhileMending += ForEachPowerCutState(state, mended, lookAgain, {}, &seenWhileMending).listed;
     };
-    return ForEachPowerCutState(before_, log, look, walk);
+    PowerCutStates states = ForEachPowerCutState(before_, log, look, walk);
+    states.mending = statesWhileMending;
+    return states;
+}
+
+void StateCheck::Look(const std::function<void()>& open, const std::function<std::vector<std::string>()>& problems) {
+    open();
+    std::vector<std::string> wrong = problems();
+    if (!wrong.empty()) found_.push_back(std::move(wrong));
 }
 
 void StateCheck::ExpectWholeInEachState(const std::function<void()>& open,
@@ -55,6 +74,7 @@ void StateCheck::ExpectWholeInEachState(const std::function<void()>& open,
     EXPECT_EQ(FirstProblems(), "");
     testing::Test::RecordProperty("listed states", static_cast<int>(states.listed));
     testing::Test::RecordProperty("walked states", static_cast<int>(states.walked));
+    testing::Test::RecordProperty("states while mending", static_cast<int>(states.mending));
     EXPECT_GT(states.listed, atLeast);
 }
 

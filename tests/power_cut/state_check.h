@@ -25,6 +25,10 @@ public:
     // `POWER_CUT_SEED`, if they are set, as scripts/soak sets them.
     PowerCutWalk walk;
 
+    // Cuts the power again while each state is opened and looked at, for the code that mends what a cut left must
+    // itself come through one: each listed state of what that run changed is opened and looked at too.
+    bool cutsWhileMending = false;
+
     // Ends the recording. `open` starts the real code on the folder as it was laid out; `problems` says what is
     // wrong. Gives the number of states.
     PowerCutStates Check(const std::function<void()>& open, const std::function<std::vector<std::string>()>& problems);
@@ -45,6 +49,9 @@ public:
     std::optional<std::string> OldOrNew(const std::string& path) const;
 
 private:
+    // Opens the folder as it is laid out, and gathers what is wrong there.
+    void Look(const std::function<void()>& open, const std::function<std::vector<std::string>()>& problems);
+
     std::string folder_;
     std::optional<RecordingDisk> disk_;
     FolderState before_;

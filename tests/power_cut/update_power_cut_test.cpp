@@ -1,5 +1,6 @@
 // A power cut during a first run, an update, or a sub-app's install, update or removal leaves every app wholly old or
-// wholly new, and the player's own files as they were.
+// wholly new, and the player's own files as they were; and so does one while the next launch finishes what was cut
+// short.
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
@@ -96,6 +97,7 @@ protected:
 
 TEST_F(UpdatePowerCutTest, AFirstRunIsUnpackedWhollyOrNotAtAll) {
     StateCheck check(dataFolder.Path());
+    check.cutsWhileMending = true;
     Launch();
     ExpectWholeInEachState(check, 50);
     EXPECT_NE(check.After("files/mainapp.txt"), nullptr);
@@ -106,6 +108,7 @@ TEST_F(UpdatePowerCutTest, AnUpdateIsWhollyOldOrWhollyNew) {
     WriteEdition("new");
     Serve();
     StateCheck check(dataFolder.Path());
+    check.cutsWhileMending = true;
     Launch();
     EXPECT_EQ(RunningEdition(), "script new, record new");
     ExpectWholeInEachState(check, 10);
@@ -124,6 +127,7 @@ TEST_F(UpdatePowerCutTest, ASubAppInstallIsWholeOrAbsent) {
 TEST_F(UpdatePowerCutTest, ASubAppUpdateIsWhollyOldOrWhollyNew) {
     InstallZooAndPublishAnother();
     StateCheck check(dataFolder.Path());
+    check.cutsWhileMending = true;
     EXPECT_EQ(UpdateZoo(), "complete zoo");
     ExpectWholeInEachState(check, 5);
     EXPECT_NE(*check.After("files/zoo.txt"), *check.Before("files/zoo.txt"));
