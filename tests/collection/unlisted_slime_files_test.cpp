@@ -7,6 +7,7 @@
 #include "engine/io/folders.h"
 #include "slime/collection/user_slime_list.h"
 #include "support/engine_test.h"
+#include "support/passing_disk.h"
 
 namespace vantro {
 namespace {
@@ -85,6 +86,27 @@ TEST_F(UnlistedSlimeFilesTest, OnlyTheSlimesThatTheListNamesAreKept) {
             EXPECT_EQ(Names(user_slime_list::Read()), shelved);
         }
     }
+}
+
+// A start must not fail for a file that cannot be deleted: it is left, and the others go all the same.
+TEST_F(UnlistedSlimeFilesTest, AFileThatCannotBeDeletedIsLeft) {
+    class RefusingIcons final : public PassingDisk {
+    protected:
+        bool UnlinkOnly(const std::string& path) override {
+            if (!path.ends_with(".jpg")) return PassingDisk::UnlinkOnly(path);
+            errno = EPERM;
+            return false;
+        }
+
+    private:
+        DiskSwap swap_ = UseDisk(*this);
+    };
+    for (const std::string& path : FilesOf(unlisted)) WriteTextFile(path, "{}");
+    const RefusingIcons disk;
+
+    RemoveUnlistedSlimeFiles();
+    EXPECT_THAT(ListFiles(Service<Folders>().writable), ElementsAre(HasSubstr("Icons/")));
+    EXPECT_THAT(TakeLog(), Contains(HasSubstr("Operation not permitted")));
 }
 
 }  // namespace
