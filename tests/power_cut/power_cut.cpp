@@ -4,7 +4,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <tuple>
 
 #include "engine/base/digest.h"
 #include "engine/base/error.h"
@@ -38,22 +37,10 @@ size_t CountBefore(const std::vector<size_t>& indices, size_t at) {
     return std::ranges::lower_bound(indices, at) - indices.begin();
 }
 
-struct Write {
-    size_t index;
-    bool truncates;
-    const Bytes* bytes;
-};
-
 // A file or a folder, whatever names it has.
 struct Node {
     bool isFolder = false;
-    std::shared_ptr<const Bytes> initial;
-    std::vector<Write> writes;
-    std::vector<size_t> writeIndices;
-    std::vector<size_t> flushes;
-    std::vector<size_t> flushed;  // For each flush, the position in the log up to which its writes are covered.
-    bool hasOpenStream = false;
-    size_t lastClose = 0;
+    FileHistory file;
 };
 
 struct NameChange {
@@ -62,43 +49,6 @@ struct NameChange {
     std::string path;
     std::string to;
     int node = -1;
-};
-
-// What became of a block of a file that writes since its flush touched. A stale one holds what the disk held there
-// before the file had it; a torn one holds what was written in some of its sectors and what it held in the others.
-enum class Block : uint8_t { Old, New, Zero, Stale, Torn };
-constexpr Block everyBlock[] = {Block::Old, Block::New, Block::Zero, Block::Stale, Block::Torn};
-
-constexpr size_t sectorsPerBlock = powerCutBlockSize / powerCutSectorSize;
-static_assert(sectorsPerBlock == 8, "a torn block's sectors are the bits of a byte");
-
-struct BlockCut {
-    Block block = Block::New;
-    uint8_t newSectors = 0x0f;  // Of a torn block, bit s for sector s: by default its first half is new.
-
-    Block At(size_t offset) const {
-        if (block != Block::Torn) return block;
-        return (newSectors >> (offset % powerCutBlockSize / powerCutSectorSize)) & 1 ? Block::New : Block::Old;
-    }
-};
-
-// Of a file's lengths since its flush: the one at the flush, the one at the cut, then those between, shortest first.
-constexpr size_t oldLength = 0, newLength = 1, shortestBetween = 2, longestBetween = SIZE_MAX;
-
-// What became of one file's writes since its flush.
-struct DataCut {
-    size_t length = newLength;
-    BlockCut every;                // Each block but those below.
-    std::vector<BlockCut> blocks;  // The first blocks touched, one by one.
-
-    const BlockCut& Of(size_t block) const { return block < blocks.size() ? blocks[block] : every; }
-    bool IsWhole() const { return length == newLength && every.block == Block::New && blocks.empty(); }
-    std::string Key() const {
-        std::string key = std::to_string(length);
-        for (const BlockCut& block : blocks)
-            key += {static_cast<char>(block.block), static_cast<char>(block.newSectors)};
-        return key + static_cast<char>(every.block) + static_cast<char>(every.newSectors);
-    }
 };
 
 // A cut after the first `at` changes: of what was not flushed before it, which names reached each folder and what each
@@ -119,11 +69,6 @@ Cut Barest(size_t at) {
     return {.at = at, .namesReached = false, .data = {.length = oldLength, .every = {.block = Block::Old}}};
 }
 
-struct Contents {
-    std::shared_ptr<const Bytes> bytes;
-    std::string digest;
-};
-
 // A folder or a file that a cut may turn its own way.
 struct Unflushed {
     const std::string* folder = nullptr;
@@ -138,7 +83,7 @@ public:
         for (const std::string& folder : before.folders) initialNames_[folder] = NewNode(true);
         for (const auto& [path, bytes] : before.files) {
             initialNames_[path] = NewNode(false);
-            nodes_.back().initial = bytes;
+            nodes_.back().file = FileHistory(bytes);
         }
         std::map<std::string, int> names = initialNames_;
         for (size_t i = 0; i < log.size(); ++i) Follow(i, log[i], names);
@@ -179,9 +124,10 @@ public:
                     for (size_t name = 0; name < one.names; ++name) reached.push_back(pick(2) == 0);
                     continue;
                 }
+                FileHistory& file = nodes_[one.node].file;
                 DataCut& data = cut.files[one.node];
-                data.length = pick(LengthsOf(one.node, cut.at).size());
-                data.blocks.resize(TouchedBlocks(one.node, cut.at));
+                data.length = pick(file.Lengths(cut.at));
+                data.blocks.resize(file.TouchedBlocks(cut.at));
                 for (BlockCut& block : data.blocks) {
                     block = {.block = everyBlock[pick(std::size(everyBlock))],
                              .newSectors = static_cast<uint8_t>(pick(1 << sectorsPerBlock))};
@@ -213,7 +159,9 @@ public:
                 digest.Add(AsBytes(path + "/\n"));
                 continue;
             }
-            const Contents& contents = ContentsOf(node, cut);
+            const auto chosen = cut.files.find(node);
+            const Contents& contents =
+                nodes_[node].file.After(cut.at, chosen == cut.files.end() ? cut.data : chosen->second, stale_);
             state.files[path] = contents.bytes;
             digest.Add(AsBytes(path + "\n" + contents.digest + "\n"));
         }
@@ -222,7 +170,7 @@ public:
 
 private:
     int NewNode(bool isFolder) {
-        nodes_.push_back({.isFolder = isFolder});
+        nodes_.push_back({.isFolder = isFolder, .file = FileHistory()});
         return static_cast<int>(nodes_.size()) - 1;
     }
 
@@ -232,15 +180,16 @@ private:
         return found->second;
     }
 
+    FileHistory& FileOf(const std::map<std::string, int>& names, const std::string& path) {
+        Node& node = nodes_[NodeAt(names, path)];
+        if (node.isFolder) throw Error("The log writes {}, which is a folder", path);
+        return node.file;
+    }
+
     void AddNameChange(NameChange change) {
         changesByFolder_[Parent(change.path)].push_back(change.index);
         nameChangeAt_[change.index] = nameChanges_.size();
         nameChanges_.push_back(std::move(change));
-    }
-
-    void AddWrite(int node, size_t index, bool truncates, const Bytes* bytes) {
-        nodes_[node].writes.push_back({index, truncates, bytes});
-        nodes_[node].writeIndices.push_back(index);
     }
 
     // Through the log as it happened, to learn which file each change is to.
@@ -248,33 +197,32 @@ private:
         switch (change.kind) {
             case Kind::Create:
                 if (names.contains(change.path) && !nodes_[names[change.path]].isFolder) {
-                    AddWrite(names[change.path], i, true, nullptr);
+                    FileOf(names, change.path).Truncate(i, 0);
                 } else {
                     names[change.path] = NewNode(false);
                     AddNameChange({i, change.kind, change.path, "", names[change.path]});
                 }
-                nodes_[names[change.path]].hasOpenStream = true;
+                FileOf(names, change.path).Open(i);
                 break;
             case Kind::Close:
-                if (const auto file = names.find(change.path); file != names.end()) {
-                    nodes_[file->second].hasOpenStream = false;
-                    nodes_[file->second].lastClose = i;
-                }
+                if (names.contains(change.path)) FileOf(names, change.path).Close(i);
                 break;
             case Kind::MakeFolder:
                 names[change.path] = NewNode(true);
                 AddNameChange({i, change.kind, change.path, "", names[change.path]});
                 break;
             case Kind::Write:
-                AddWrite(NodeAt(names, change.path), i, false, &change.bytes);
+                FileOf(names, change.path).Append(i, change.bytes);
                 break;
-            case Kind::Flush: {
-                // What a stream that is still open holds may not have reached the system yet.
-                Node& file = nodes_[NodeAt(names, change.path)];
-                file.flushes.push_back(i);
-                file.flushed.push_back(file.hasOpenStream ? file.lastClose : i);
+            case Kind::WriteAt:
+                FileOf(names, change.path).WriteAt(i, change.position, change.bytes);
                 break;
-            }
+            case Kind::Truncate:
+                FileOf(names, change.path).Truncate(i, change.position);
+                break;
+            case Kind::Flush:
+                FileOf(names, change.path).Flush(i);
+                break;
             case Kind::Rename: {
                 const int node = NodeAt(names, change.path);
                 if (Parent(change.path) != Parent(change.to) || nodes_[node].isFolder) {
@@ -317,7 +265,7 @@ private:
             if (const size_t names = UnflushedNames(folder, at).second) unflushed.push_back({&folder, names});
         }
         for (int node = 0; node < std::ssize(nodes_); ++node) {
-            if (WritesBefore(node, at) != FlushedWrites(node, at)) unflushed.push_back({.node = node});
+            if (nodes_[node].file.HasUnflushed(at)) unflushed.push_back({.node = node});
         }
         return unflushed;
     }
@@ -406,105 +354,6 @@ private:
         }
     }
 
-    size_t WritesBefore(int node, size_t at) const { return CountBefore(nodes_[node].writeIndices, at); }
-
-    size_t FlushedWrites(int node, size_t at) const {
-        const Node& file = nodes_[node];
-        const size_t flushes = CountBefore(file.flushes, at);
-        return flushes == 0 ? 0 : CountBefore(file.writeIndices, file.flushed[flushes - 1]);
-    }
-
-    // What the first `count` writes leave in the file.
-    const Bytes& BytesAfter(int node, size_t count) {
-        const auto key = std::pair(node, count);
-        if (const auto found = written_.find(key); found != written_.end()) return found->second;
-        Bytes bytes = nodes_[node].initial ? *nodes_[node].initial : Bytes();
-        for (size_t i = 0; i < count; ++i) {
-            const Write& write = nodes_[node].writes[i];
-            if (write.truncates) {
-                bytes.clear();
-            } else {
-                bytes.insert(bytes.end(), write.bytes->begin(), write.bytes->end());
-            }
-        }
-        return written_[key] = std::move(bytes);
-    }
-
-    // From where the writes since the flush touched the file: all of it if one of them emptied it first.
-    size_t TouchedFrom(int node, size_t flushed, size_t made) {
-        const std::vector<Write>& writes = nodes_[node].writes;
-        for (size_t i = flushed; i < made; ++i) {
-            if (writes[i].truncates) return 0;
-        }
-        return BytesAfter(node, flushed).size();
-    }
-
-    size_t TouchedBlocks(int node, size_t at) {
-        const size_t flushed = FlushedWrites(node, at), made = WritesBefore(node, at);
-        const size_t from = TouchedFrom(node, flushed, made);
-        const std::vector<size_t>& lengths = LengthsOf(node, flushed, made);
-        const size_t to = *std::ranges::max_element(lengths);
-        return to <= from ? 0 : (to + powerCutBlockSize - 1) / powerCutBlockSize - from / powerCutBlockSize;
-    }
-
-    const std::vector<size_t>& LengthsOf(int node, size_t at) {
-        return LengthsOf(node, FlushedWrites(node, at), WritesBefore(node, at));
-    }
-
-    // The lengths that the file may have, by the order of `DataCut::length`: the disk keeps its length as it was after
-    // any of the writes, or as far as it got with one of them, a block at a time.
-    const std::vector<size_t>& LengthsOf(int node, size_t flushed, size_t made) {
-        const auto key = std::tuple(node, flushed, made);
-        if (const auto found = lengths_.find(key); found != lengths_.end()) return found->second;
-        const size_t old = BytesAfter(node, flushed).size(), now = BytesAfter(node, made).size();
-        std::set<size_t> between;
-        for (size_t count = flushed + 1; count < made; ++count) between.insert(BytesAfter(node, count).size());
-        const size_t shortest = std::min({old, now, between.empty() ? old : *between.begin()});
-        const size_t longest = std::max({old, now, between.empty() ? old : *between.rbegin()});
-        for (size_t boundary = (shortest / powerCutBlockSize + 1) * powerCutBlockSize; boundary < longest;
-             boundary += powerCutBlockSize) {
-            between.insert(boundary);
-        }
-        between.erase(old);
-        between.erase(now);
-        std::vector<size_t> lengths = {old, now};
-        lengths.insert(lengths.end(), between.begin(), between.end());
-        return lengths_[key] = std::move(lengths);
-    }
-
-    const Contents& ContentsOf(int node, const Cut& cut) {
-        const size_t flushed = FlushedWrites(node, cut.at);
-        const size_t made = WritesBefore(node, cut.at);
-        const auto chosen = cut.files.find(node);
-        const DataCut whole;
-        const DataCut& data = flushed == made ? whole : chosen == cut.files.end() ? cut.data : chosen->second;
-        const auto key = std::tuple(node, flushed, made, data.Key());
-        if (const auto found = contents_.find(key); found != contents_.end()) return found->second;
-
-        const Bytes& old = BytesAfter(node, flushed);
-        const Bytes& written = BytesAfter(node, made);
-        const std::vector<size_t>& lengths = LengthsOf(node, flushed, made);
-        const size_t length = lengths[std::min(data.length, lengths.size() - 1)];
-        Bytes bytes = data.IsWhole() ? written : Mixed(old, written, TouchedFrom(node, flushed, made), data, length);
-        const std::string digest = Md5Hex(bytes);
-        return contents_[key] = {std::make_shared<const Bytes>(std::move(bytes)), digest};
-    }
-
-    // Each block that the writes touched as the cut says, the rest as it was.
-    Bytes Mixed(const Bytes& old, const Bytes& written, size_t touchedFrom, const DataCut& data, size_t length) const {
-        Bytes bytes(length);
-        // Past its end a file reads as zeros, and a new one that is shorter shows what was there before.
-        const auto at = [](const Bytes& from, size_t i) { return i < from.size() ? from[i] : uint8_t{0}; };
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            const Block block =
-                i < touchedFrom ? Block::Old : data.Of(i / powerCutBlockSize - touchedFrom / powerCutBlockSize).At(i);
-            if (block == Block::Old) bytes[i] = at(old, i);
-            if (block == Block::New) bytes[i] = i < written.size() ? written[i] : at(old, i);
-            if (block == Block::Stale) bytes[i] = stale_[i % stale_.size()];
-        }
-        return bytes;
-    }
-
     size_t size_;
     Bytes stale_;
     std::vector<Node> nodes_;
@@ -513,9 +362,6 @@ private:
     std::map<size_t, size_t> nameChangeAt_;  // By the index in the log.
     std::map<std::string, std::vector<size_t>> changesByFolder_;
     std::map<std::string, std::vector<size_t>> folderFlushes_;
-    std::map<std::pair<int, size_t>, Bytes> written_;
-    std::map<std::tuple<int, size_t, size_t>, std::vector<size_t>> lengths_;
-    std::map<std::tuple<int, size_t, size_t, std::string>, Contents> contents_;
 };
 
 }  // namespace

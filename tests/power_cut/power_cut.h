@@ -24,23 +24,34 @@
 #include <vector>
 
 #include "engine/base/bytes.h"
+#include "power_cut/file_history.h"
 #include "power_cut/folder_state.h"
 
 namespace vantro {
 
 struct FileChange {
-    enum class Kind { Create, Write, Close, Flush, Rename, Unlink, MakeFolder, RemoveFolder, FlushFolder };
+    // A file is written through a stream, which it makes (`Create`), adds to at its end (`Write`) and closes; or, as
+    // the database library does, with no stream of its own, at a place (`WriteAt`) or cut to a length (`Truncate`).
+    enum class Kind {
+        Create,
+        Write,
+        Close,
+        WriteAt,
+        Truncate,
+        Flush,
+        Rename,
+        Unlink,
+        MakeFolder,
+        RemoveFolder,
+        FlushFolder
+    };
 
     Kind kind;
-    std::string path;  // From the folder; empty for the folder itself.
-    std::string to;    // Of a rename.
-    Bytes bytes;       // Of a write, which adds them at the end.
+    std::string path;       // From the folder; empty for the folder itself.
+    std::string to;         // Of a rename.
+    Bytes bytes;            // Of a write.
+    uint64_t position = 0;  // Where a write at a place begins, or the length that a truncation leaves.
 };
-
-// The unit in which a disk loses or keeps a file's unflushed bytes: a page of the file cache.
-constexpr size_t powerCutBlockSize = 4096;
-// The unit that a device without atomic writes of a whole block writes at once.
-constexpr size_t powerCutSectorSize = 512;
 
 struct PowerCutWalk {
     size_t steps = 0;  // Cuts picked at random, beside the listed ones.

@@ -14,7 +14,9 @@ using testing::Contains;
 using testing::ElementsAre;
 
 FileChange Change(Kind kind, std::string path, std::string toOrBytes = "") {
-    if (kind == Kind::Write) return {kind, std::move(path), "", Bytes(toOrBytes.begin(), toOrBytes.end())};
+    if (kind == Kind::Write || kind == Kind::WriteAt) {
+        return {kind, std::move(path), "", Bytes(toOrBytes.begin(), toOrBytes.end())};
+    }
     return {kind, std::move(path), std::move(toOrBytes), {}};
 }
 
@@ -137,6 +139,30 @@ TEST(PowerCutRulesTest, AnUnflushedBlockMayBeStaleOrTornAtItsSectors) {
         torn += sectors == newAndEmpty;
     }
     EXPECT_GT(torn, 2);
+}
+
+// A file written in place, as the database library writes, keeps its other blocks; a block that it overwrites was on
+// the disk before, so it comes back old, new or torn, and only what grows past the end may come back zeros or stale.
+TEST(PowerCutRulesTest, AWriteInPlaceRisksOnlyItsOwnBlocks) {
+    const std::string old = std::string(powerCutBlockSize, 'a') + std::string(powerCutBlockSize, 'b');
+    FolderState before;
+    before.folders = {"d"};
+    before.files["d/db"] = Holding(old);
+    FileChange inPlace = Change(Kind::WriteAt, "d/db", std::string(powerCutBlockSize, 'x'));
+    inPlace.position = powerCutBlockSize;
+    FileChange pastTheEnd = Change(Kind::WriteAt, "d/db", "y");
+    pastTheEnd.position = 3 * powerCutBlockSize;
+    std::set<std::string> seconds, thirds;
+    for (const std::string& contents : ContentsOf("d/db", before, {inPlace, pastTheEnd}, {.steps = 300})) {
+        EXPECT_EQ(contents.substr(0, powerCutBlockSize), old.substr(0, powerCutBlockSize));
+        for (size_t at = powerCutBlockSize; at < std::min(contents.size(), 2 * powerCutBlockSize);
+             at += powerCutSectorSize) {
+            seconds.insert(contents.substr(at, 1));
+        }
+        if (contents.size() > 2 * powerCutBlockSize) thirds.insert(contents.substr(2 * powerCutBlockSize, 1));
+    }
+    EXPECT_THAT(seconds, ElementsAre("b", "x"));
+    EXPECT_THAT(thirds, ElementsAre(std::string(1, '\0'), "a"));  // A hole, and what the disk held before.
 }
 
 TEST(PowerCutRulesTest, AnyOfAFoldersUnflushedNamesMayBeLost) {

@@ -31,12 +31,28 @@ std::optional<std::string> RecordingDisk::Inside(const std::string& path) const 
     return text == "." ? "" : text;
 }
 
-bool RecordingDisk::Note(bool succeeded, Kind kind, const std::string& path, const std::string& to, ByteView bytes) {
+bool RecordingDisk::Note(bool succeeded, Kind kind, const std::string& path, const std::string& to, ByteView bytes,
+                         uint64_t position) {
     const std::optional<std::string> inside = Inside(path);
     if (!succeeded || !inside) return succeeded;
     const std::scoped_lock lock(mutex_);
-    log_.push_back({kind, *inside, to.empty() ? "" : Inside(to).value_or(""), Bytes(bytes.begin(), bytes.end())});
+    log_.push_back(
+        {kind, *inside, to.empty() ? "" : Inside(to).value_or(""), Bytes(bytes.begin(), bytes.end()), position});
     return true;
+}
+
+// Made empty, and held by no stream that could keep back what is written to it.
+void RecordingDisk::NoteMade(const std::string& path) {
+    Note(true, Kind::Create, path);
+    Note(true, Kind::Close, path);
+}
+
+void RecordingDisk::NoteWriteAt(const std::string& path, uint64_t position, ByteView bytes) {
+    Note(true, Kind::WriteAt, path, "", bytes, position);
+}
+
+void RecordingDisk::NoteTruncate(const std::string& path, uint64_t length) {
+    Note(true, Kind::Truncate, path, "", {}, length);
 }
 
 bool RecordingDisk::NoteFlush(Kind kind, const std::string& path, bool (Disk::*flush)(const std::string&)) {

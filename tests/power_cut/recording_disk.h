@@ -32,6 +32,12 @@ public:
     bool FlushFile(const std::string& path) override;
     bool FlushFolder(const std::string& path) override;
 
+    // For files written with no stream, at a place, as the database library writes them: these only log what the caller
+    // has done on the real disk.
+    void NoteMade(const std::string& path);
+    void NoteWriteAt(const std::string& path, uint64_t position, ByteView bytes);
+    void NoteTruncate(const std::string& path, uint64_t length);
+
 protected:
     bool RenameOnly(const std::string& from, const std::string& to) override;
     bool UnlinkOnly(const std::string& path) override;
@@ -43,7 +49,7 @@ private:
     std::optional<std::string> Inside(const std::string& path) const;
     // Logs the change if it succeeded and lies inside.
     bool Note(bool succeeded, FileChange::Kind kind, const std::string& path, const std::string& to = "",
-              ByteView bytes = {});
+              ByteView bytes = {}, uint64_t position = 0);
     bool NoteFlush(FileChange::Kind kind, const std::string& path, bool (Disk::*flush)(const std::string&));
     std::string PathOf(FILE* file);
 
