@@ -19,6 +19,7 @@
 #include "launcher/update/content_server.h"
 #include "launcher/update/packaged_content.h"
 #include "launcher/update/staged_files.h"
+#include "slime/collection/unlisted_slime_files.h"
 
 namespace vantro {
 namespace {
@@ -49,6 +50,7 @@ void TidyAfterCutShortRun(const Folders& folders) {
         return LogWarning("{}", error.what());
     }
     RemoveCutShortWrites(folders);
+    RemoveUnlistedSlimeFiles();
 }
 
 }  // namespace

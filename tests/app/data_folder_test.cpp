@@ -128,8 +128,7 @@ TEST_F(DataFolderTest, WhatCutShortWritesLeftIsTakenAwayAtStart) {
     app.reset();
     const std::string left[] = {"files/Icons/__user_1.jpg.part", "files/glimvatraw/SlimeDatas/__user_1.json.part",
                                 "files/mainapp.txt_.part", "cache/x.part", "tmp/y.part"};
-    const std::string kept[] = {"files/Icons/__user_1.jpg", "files/Icons/.part", "files/notes.partly",
-                                "elsewhere.part"};
+    const std::string kept[] = {"files/Icons/Glossy.jpg", "files/Icons/.part", "files/notes.partly", "elsewhere.part"};
     for (const std::string& path : left) WriteTextFile(dataFolder / path, "half");
     for (const std::string& path : kept) WriteTextFile(dataFolder / path, "whole");
     // Only the toy's own files are its to take: not what a link leads to, a folder, a pipe or a socket.

@@ -27,6 +27,7 @@ protected:
     FileFaultTest() {
         options.profile.platform = Platform::Android;
         WriteTextFile(Writable(mine), "my slime");
+        WriteTextFile(Writable(myList), R"({"dataList": [{"elementName": "__user_1"}]})");
     }
 
     // Gives how often each edition was what the next launch ran.
@@ -99,7 +100,9 @@ protected:
     }
 
 private:
+    // The player's own record, and the list that names it: a start takes away a record that no list names.
     static constexpr char mine[] = "glimvatraw/SlimeDatas/__user_1.json";
+    static constexpr char myList[] = "glimvatraw/Configs/SlimeListConfig_User.json";
 
     void EndApp() {
         app.reset();

@@ -8,6 +8,7 @@
 #include "engine/io/preferences.h"
 #include "power_cut/state_check.h"
 #include "slime/collection/slime_saves.h"
+#include "slime/collection/unlisted_slime_files.h"
 #include "slime/collection/user_slime_list.h"
 #include "slime/records/slime_view_helper.h"
 #include "support/home_test.h"
@@ -26,6 +27,43 @@ std::string RecordPath(const std::string& name) {
 
 std::string IconPath(const std::string& name) {
     return "files/Icons/" + name + ".jpg";
+}
+
+using Files = std::map<std::string, std::shared_ptr<const Bytes>>;
+
+// Those of the state's files whose paths it takes.
+Files FilesOf(const FolderState& state, bool (*takes)(const std::string& path)) {
+    Files files;
+    for (const auto& [path, bytes] : state.files) {
+        if (takes(path)) files.emplace(path, bytes);
+    }
+    return files;
+}
+
+bool IsNoPreference(const std::string& path) {
+    return path != preferencesPath;
+}
+
+bool IsTheSlimes(const std::string& path) {
+    return path == listPath || path.find("/__user_") != std::string::npos;
+}
+
+bool Same(const Files& one, const Files& other) {
+    return std::ranges::equal(
+        one, other, [](const auto& a, const auto& b) { return a.first == b.first && *a.second == *b.second; });
+}
+
+// The paths that only one of the two has, or that differ.
+std::string Unlike(const Files& one, const Files& other) {
+    std::vector<std::string> paths;
+    for (const auto& [path, bytes] : one) {
+        const auto found = other.find(path);
+        if (found == other.end() || *found->second != *bytes) paths.push_back(path);
+    }
+    for (const auto& [path, bytes] : other) {
+        if (!one.contains(path)) paths.push_back(path + " (missing)");
+    }
+    return fmt::to_string(fmt::join(paths, ", "));
 }
 
 class SlimePowerCutTest : public HomeTest {
@@ -131,6 +169,20 @@ protected:
         return problems;
     }
 
+    // A start in each state: then every file but the preferences, which the gift's change of slime writes, is as it
+    // was before the action or as it was after, with nothing left over of a save or a removal cut short. A kill is
+    // the cut that keeps every change made so far, so the listed states hold one after each step.
+    void ExpectAStartToFindBeforeOrAfter(StateCheck& check, size_t atLeast) {
+        const Files after = FilesOf(FolderState::Read(dataFolder.Path()), IsNoPreference);
+        const auto problems = [&]() -> std::vector<std::string> {
+            const Files now = FilesOf(FolderState::Read(dataFolder.Path()), IsNoPreference);
+            if (Same(now, FilesOf(check.Before(), IsNoPreference)) || Same(now, after)) return {};
+            return {"After a start the files are neither as before nor as after: " + Unlike(now, after)};
+        };
+        app.reset();
+        check.ExpectWholeInEachState([this] { Open("sandbox"); }, problems, atLeast);
+    }
+
     std::string first;
 };
 
@@ -209,6 +261,52 @@ TEST_F(SlimePowerCutTest, WithoutFolderFlushesAResetCanLeaveAListNamingWhatIsGon
 
     CheckEveryState(check, [&] { return ResetProblems(check, slimes); });
     EXPECT_THAT(check.FirstProblems(), HasSubstr("list names"));
+}
+
+TEST_F(SlimePowerCutTest, AStartAfterASaveCutShortFindsItWholeOrNotAtAll) {
+    StateCheck check(dataFolder.Path());
+    SaveAsNewSlime(Slime(), "second");
+    ExpectAStartToFindBeforeOrAfter(check, 10);
+}
+
+TEST_F(FreshInstallPowerCutTest, AStartAfterTheFirstSaveCutShortFindsItWholeOrNotAtAll) {
+    StateCheck check(dataFolder.Path());
+    SaveAsNewSlime(Slime(), "first");
+    ExpectAStartToFindBeforeOrAfter(check, 10);
+}
+
+TEST_F(SlimePowerCutTest, AStartAfterAGiftCutShortFindsItWholeOrNotAtAll) {
+    StateCheck check(dataFolder.Path());
+    ReceiveGift();
+    ExpectAStartToFindBeforeOrAfter(check, 10);
+}
+
+TEST_F(SlimePowerCutTest, AStartAfterARemovalCutShortFindsTheSlimeWholeOrGone) {
+    const SlimeElementData entry = Slime().createElement->elementData;
+    StateCheck check(dataFolder.Path());
+    DeleteUserSlime(entry);
+    ExpectAStartToFindBeforeOrAfter(check, 5);
+}
+
+// A reset takes the list first: cut short after that, it leaves the slimes' files for the start's sweep to take.
+TEST_F(SlimePowerCutTest, AfterAResetCutShortThePlayersSlimesAreAllKeptOrAllSwept) {
+    FillForReset();
+    StateCheck check(dataFolder.Path());
+    ResetAndWriteOn();
+
+    const auto problems = [&]() -> std::vector<std::string> {
+        const Files now = FilesOf(FolderState::Read(dataFolder.Path()), IsTheSlimes);
+        if (now.empty() || Same(now, FilesOf(check.Before(), IsTheSlimes))) return {};
+        return {"After the sweep some of the slimes' files are left: " + Unlike(now, {})};
+    };
+    // The states are many, and the tests above show that a start does sweep: here only the sweep runs.
+    app.reset();
+    check.ExpectWholeInEachState(
+        [this] {
+            EngineTest::Restart();
+            RemoveUnlistedSlimeFiles();
+        },
+        problems, 10);
 }
 
 class PreferencesPowerCutTest : public EngineTest {};

@@ -14,7 +14,9 @@
 namespace vantro {
 namespace {
 
+// The player's own record, and the list that names it: a start takes away a record that no list names.
 constexpr char mine[] = "files/glimvatraw/SlimeDatas/__user_1.json";
+constexpr char myList[] = "files/glimvatraw/Configs/SlimeListConfig_User.json";
 
 class UpdatePowerCutTest : public LauncherTest {
 protected:
@@ -22,6 +24,7 @@ protected:
     UpdatePowerCutTest() {
         options.profile.platform = Platform::Android;
         WriteTextFile(dataFolder / mine, "my slime");
+        WriteTextFile(dataFolder / myList, R"({"dataList": [{"elementName": "__user_1"}]})");
     }
 
     void Serve() {

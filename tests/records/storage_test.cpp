@@ -4,6 +4,7 @@
 #include "core/util/text_codes.h"
 #include "engine/base/clock.h"
 #include "engine/base/profile.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/io/folders.h"
 #include "records/samples.h"
 #include "slime/records/catalogue.h"
@@ -124,6 +125,32 @@ TEST_F(SlimeStorageTest, JsonRecordsKeepTheirOrderAndAreNotMigrated) {
 
     WriteTextFile(GetPersistentDataPath4SlimeJson("old"), "{\"version\": [2,");
     EXPECT_THAT(ErrorOf([] { SlimeStorage::GetSlimeData("old"); }), HasSubstr("JSON"));
+}
+
+// A painted picture written one number a line made a record twelve times the gift link that brought it.
+TEST_F(SlimeStorageTest, ARecordKeepsEachByteArrayOnOneLine) {
+    Bitmap noise(256, 256);
+    uint32_t seed = 1;
+    for (Color32& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = std::bit_cast<Color32>(seed);
+    }
+    SlimeData record = SampleRecord("painted");
+    record.slimeMat1->userTexturePng = EncodePng(noise);
+    SlimeViewHelper::SaveSlimeData("painted", record, false);
+
+    const std::string text = ReadTextFile(GetPersistentDataPath4SlimeJson("painted"));
+    const Json json = ParseJson(text);
+    const std::string oneByteALine = FormatJson(json, true);
+    EXPECT_EQ(json, ParseJson(ToJsonText(record)));
+    EXPECT_LT(text.size() * 3, oneByteALine.size());
+    EXPECT_THAT(text.substr(0, 64), testing::StartsWith("{\n    \"version\": [2,1,0],\n    \"slimeUUID\": \"Lw5t"));
+    const size_t picture = text.find("\"userTexturePng\"");
+    ASSERT_NE(picture, std::string::npos);
+    const std::string pictureLine = "\n        \"userTexturePng\": [137,80,78,71,13,10,26,10,";
+    EXPECT_EQ(text.substr(picture - 9, pictureLine.size()), pictureLine);
+    EXPECT_LT(std::ranges::count(text, '\n'), 300);
+    EXPECT_EQ(SlimeViewHelper::LoadSlimeData("painted")->slimeMat1->userTexturePng, record.slimeMat1->userTexturePng);
 }
 
 TEST_F(SlimeStorageTest, NamesCannotLeaveTheirFolder) {

@@ -1,7 +1,8 @@
 // Maps described records to JSON and back by their stored members.
 //
-// Keys are written in the order described, enumerations as numbers and bytes as arrays of numbers. Reading keeps the
-// default of an absent or null key and ignores an unknown one. Neither way leaves a nested record, text or array null.
+// Keys are written in the order described, enumerations as numbers and bytes as arrays of numbers, each on one line
+// when the text is indented. Reading keeps the default of an absent or null key and ignores an unknown one. Neither
+// way leaves a nested record, text or array null.
 // For files written by hand, reading also takes an enumeration's name, an array for a record's fields in order
 // ([0, 1, 0]), and a text for a record that is made from one ("#FF8800").
 #pragma once

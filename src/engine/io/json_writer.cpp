@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -8,8 +9,24 @@ namespace vantro {
 namespace {
 
 constexpr int deepestNesting = 64;  // A script's table may hold itself.
+constexpr int indentWidth = 4;
 
-Json Write(const Value& value, const Shape& shape, int depth);
+// `bytesTogether` writes bytes as a binary value, which the indented text prints on one line: a painted picture would
+// otherwise take a line for each of its bytes.
+class Writer {
+public:
+    explicit Writer(bool bytesTogether) : bytesTogether_(bytesTogether) {}
+
+    Json Write(const Value& value, const Shape& shape, int depth) const;
+
+private:
+    Json WriteEmpty(const Shape& shape, int depth) const;
+    Json WriteRecord(const Value& record, int depth) const;
+    Json WriteCollection(const Value& value, const Shape& element, int depth) const;
+    Json WriteBytes(const Value& value) const;
+
+    bool bytesTogether_;
+};
 
 Json WriteNumber(double number, Kind kind) {
     if (!std::isfinite(number)) return kind == Kind::Any ? Json() : Json(0.0);
@@ -20,7 +37,7 @@ Json WriteNumber(double number, Kind kind) {
     return Json::parse(fmt::to_string(static_cast<float>(number))).get<double>();
 }
 
-Json WriteEmpty(const Shape& shape, int depth) {
+Json Writer::WriteEmpty(const Shape& shape, int depth) const {
     switch (shape.kind) {
         case Kind::Text:
             return "";
@@ -34,7 +51,7 @@ Json WriteEmpty(const Shape& shape, int depth) {
     }
 }
 
-Json WriteRecord(const Value& record, int depth) {
+Json Writer::WriteRecord(const Value& record, int depth) const {
     Json json = Json::object();
     for (const Member* member : record.InstanceType()->StoredMembers()) {
         const Shape& shape = member->ValueShape();
@@ -43,7 +60,7 @@ Json WriteRecord(const Value& record, int depth) {
     return json;
 }
 
-Json WriteCollection(const Value& value, const Shape& element, int depth) {
+Json Writer::WriteCollection(const Value& value, const Shape& element, int depth) const {
     const Table* table = value.If<Table>();
     const Values items = value.Items();
     if (value.If<Value::List>() || (table && (*table)->Keys().size() == items.size())) {
@@ -56,32 +73,72 @@ Json WriteCollection(const Value& value, const Shape& element, int depth) {
     return json;
 }
 
-Json Write(const Value& value, const Shape& shape, int depth) {
+Json Writer::WriteBytes(const Value& value) const {
+    Bytes bytes = Convert<Bytes>::From(value);
+    return bytesTogether_ ? Json::binary(std::move(bytes)) : Json(bytes);
+}
+
+Json Writer::Write(const Value& value, const Shape& shape, int depth) const {
     if (depth > deepestNesting) throw Error("The value is nested too deeply to be written as JSON");
     if (value.IsNil()) return WriteEmpty(shape, depth);
     if (const auto* flag = value.If<bool>()) return *flag;
     if (const auto* integer = value.If<int64_t>()) return *integer;
     if (const auto* number = value.If<double>()) return WriteNumber(*number, shape.kind);
-    if (const auto* text = value.If<std::string>()) {
-        return shape.kind == Kind::Bytes ? Json(Convert<Bytes>::From(value)) : Json(*text);
-    }
+    if (const auto* text = value.If<std::string>()) return shape.kind == Kind::Bytes ? WriteBytes(value) : Json(*text);
     if (value.If<Record>()) return WriteRecord(value, depth);
     if (!value.If<Value::List>() && !value.If<Value::Map>() && !value.If<Table>()) return nullptr;
     return WriteCollection(value, shape.element ? *shape.element : Convert<Value>::shape, depth);
 }
 
+std::string Compact(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// As the library indents, but for binary values, which are printed as one line of numbers.
+void PrintIndented(const Json& json, int depth, std::string& out) {
+    if (json.is_binary()) {
+        fmt::format_to(std::back_inserter(out), "[{}]", fmt::join(json.get_binary(), ","));
+        return;
+    }
+    if (!json.is_structured()) {
+        out += Compact(json);
+        return;
+    }
+    const bool isObject = json.is_object();
+    if (json.empty()) {
+        out += isObject ? "{}" : "[]";
+        return;
+    }
+    out += isObject ? "{\n" : "[\n";
+    const std::string inner((depth + 1) * indentWidth, ' ');
+    bool first = true;
+    for (auto item = json.begin(); item != json.end(); ++item) {
+        if (!first) out += ",\n";
+        first = false;
+        out += inner;
+        if (isObject) out += Compact(Json(item.key())) + ": ";
+        PrintIndented(*item, depth + 1, out);
+    }
+    out += '\n';
+    out.append(depth * indentWidth, ' ');
+    out += isObject ? '}' : ']';
+}
+
 }  // namespace
 
 std::string FormatJson(const Json& json, bool indented) {
-    return json.dump(indented ? 4 : -1, ' ', false, Json::error_handler_t::replace);
+    if (!indented) return Compact(json);
+    std::string text;
+    PrintIndented(json, 0, text);
+    return text;
 }
 
 Json ToJson(const Value& value, const Shape& shape) {
-    return Write(value, shape, 0);
+    return Writer(false).Write(value, shape, 0);
 }
 
 std::string ToJsonText(const Value& record, bool indented) {
-    return FormatJson(ToJson(record), indented);
+    return FormatJson(Writer(indented).Write(record, Convert<Value>::shape, 0), indented);
 }
 
 }  // namespace vantro

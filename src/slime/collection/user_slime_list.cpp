@@ -16,8 +16,12 @@ namespace {
 
 using Entries = std::vector<SlimeElementData>;
 
+Entries Stored() {
+    return FromJsonText<SlimeElementList>(ReadTextFile(GetPersistentDataPathUserJson())).dataList;
+}
+
 Entries Parse() {
-    Entries entries = FromJsonText<SlimeElementList>(ReadTextFile(GetPersistentDataPathUserJson())).dataList;
+    Entries entries = Stored();
     for (SlimeElementData& entry : entries) entry.elementReadName = CleanLabel(entry.elementReadName);
     return entries;
 }
@@ -75,6 +79,22 @@ void Remove(const std::string& elementName) {
     Entries entries = Parse();
     Erase(entries, elementName);
     Write(std::move(entries));
+}
+
+std::optional<std::set<std::string>> StoredNames() {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (fs::symlink_status(GetPersistentDataPathUserJson(), ignored).type() == fs::file_type::not_found) {
+        return std::set<std::string>();
+    }
+    try {
+        std::set<std::string> names;
+        for (const SlimeElementData& entry : Stored()) names.insert(entry.elementName);
+        return names;
+    } catch (const Error& error) {
+        LogWarning("The list of the player's slimes cannot be read: {}", error.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace vantro::user_slime_list
