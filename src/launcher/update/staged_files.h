@@ -58,6 +58,8 @@ public:
     const std::vector<std::string>& Paths() const { return paths_; }
 
     void Commit();
+    // What the destructor does with the temporaries that were not committed, ahead of it. Raises no error.
+    void Discard();
 
 private:
     std::string AddOne(const std::string& relativePath);
@@ -71,6 +73,7 @@ private:
     std::string folder_;
     std::shared_ptr<std::set<std::string>> live_;
     std::string record_;
+    bool recordSaved_ = false;
     std::vector<std::string> paths_;
     std::set<std::string> madeFolders_;  // Whole paths; a folder sorts before what it holds.
 };

@@ -1,6 +1,8 @@
 #include "launcher/update/sub_app_install.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <set>
 
 #include "engine/io/files.h"
@@ -18,13 +20,20 @@ constexpr float progressWidths[std::size(subAppZipEndings)] = {0.1f, 0.4f, 0.4f}
 
 Task SubAppInstall::DownloadNextAppZip() {
     job_.SendEvent("download_start");
+    std::exception_ptr failure;
     try {
         co_await Install();
     } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // There may be a file for each of a hundred thousand entries.
+        std::function<void()> discard = [staged = staged_] { staged->Discard(); };
+        co_await worker_.Run(std::move(discard));
         staged_.reset();
         RemoveLeftoversOfInstall(job_.app);
         job_.SendEvent("download_fail");
-        throw;
+        std::rethrow_exception(failure);
     }
     for (const char* ending : subAppZipEndings) {
         RemoveFile(PlaceOf(job_.app + ending));
@@ -55,7 +64,8 @@ Task SubAppInstall::Install() {
 
     co_await CheckAgainstList(listed);
     StageList(*staged_, job_.app, serverList);
-    staged_->Commit();
+    std::function<void()> commit = [staged = staged_] { staged->Commit(); };
+    co_await worker_.Run(std::move(commit));
 }
 
 Task SubAppInstall::DownloadZip(ObjectDownload& zip, float base, float width) {
