@@ -100,6 +100,11 @@ std::string PlaceOf(const std::string& relativePath) {
     return PlaceIn(Service<Folders>().writable, relativePath);
 }
 
+Task PauseAmongPlaces(size_t done) {
+    constexpr size_t placesPerFrame = 1000;
+    if (done % placesPerFrame == 0) co_await NextFrame();
+}
+
 void FinishCutShortMoves() {
     const std::string& writable = Service<Folders>().writable;
     FinishMovesIn(writable);
@@ -122,7 +127,12 @@ StagedFiles::~StagedFiles() {
 void StagedFiles::Discard() {
     const std::vector<std::string> paths = std::exchange(paths_, {});
     const std::set<std::string> madeFolders = std::exchange(madeFolders_, {});
-    for (const std::string& path : paths) DiscardFile(TemporaryOf(folder_ + "/" + path));
+    bool isAllGone = true;
+    for (const std::string& path : paths) {
+        const std::string temporary = TemporaryOf(folder_ + "/" + path);
+        DiscardFile(temporary);
+        isAllGone = isAllGone && !FileExists(temporary);
+    }
     // The deepest first, so that each is empty by the time its parent's turn comes.
     for (const std::string& folder : madeFolders | std::views::reverse) {
         std::error_code unknown;
@@ -132,7 +142,9 @@ void StagedFiles::Discard() {
         } catch (const Error&) {  // It stays, as a temporary may when the disk refuses to let it go.
         }
     }
-    if (!std::exchange(recordSaved_, false)) return;
+    // What the disk would not let go is for the next start, or job, to take away by the record.
+    const bool hadRecord = std::exchange(recordSaved_, false);
+    if (!hadRecord || !isAllGone) return;
     try {
         RemoveFile(folder_ + "/" + record_);
     } catch (const Error&) {  // The next start, or job, takes it away.

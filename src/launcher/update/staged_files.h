@@ -16,14 +16,19 @@
 #include <vector>
 
 #include "engine/base/bytes.h"
+#include "engine/scene/task.h"
 
 namespace vantro {
 
 // Of the commit's journal, in the writable folder.
 inline constexpr char journalName[] = ".moves";
 
-// The whole path of a file of the writable folder. A path that would leave the folder raises an `Error`.
+// The whole path of a file of the writable folder. A path that would leave the folder raises an `Error`. Each is looked
+// up on the disk, at some 10 µs a path.
 std::string PlaceOf(const std::string& relativePath);
+// For a loop over the places of a list that may name a hundred thousand files: waits for the next frame after every
+// so many, with `done` counting those done so far.
+Task PauseAmongPlaces(size_t done);
 inline std::string TemporaryOf(const std::string& place) {
     return place + "_";
 }

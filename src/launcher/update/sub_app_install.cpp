@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/io/files.h"
-#include "launcher/update/data_folder_owners.h"
+#include "launcher/update/fetched_list.h"
 #include "launcher/update/file_list.h"
 #include "launcher/update/installed_apps.h"
 
@@ -15,6 +15,18 @@ namespace {
 
 // The share of the progress that each zip's download takes; the rest comes at the end.
 constexpr float progressWidths[std::size(subAppZipEndings)] = {0.1f, 0.4f, 0.4f};
+
+// Refuses a hostile list.
+Task RequirePlaces(const std::vector<ListedFile>& listed) {
+    for (size_t i = 0; i < listed.size(); ++i) {
+        PlaceOf(listed[i].path);
+        co_await PauseAmongPlaces(i + 1);
+    }
+}
+
+void RemoveZips(const std::string& app) {
+    for (const char* ending : subAppZipEndings) RemoveFile(PlaceOf(app + ending));
+}
 
 }  // namespace
 
@@ -31,7 +43,7 @@ Task SubAppInstall::DownloadNextAppZip() {
         std::function<void()> discard = [staged = staged_] { staged->Discard(); };
         co_await worker_.Run(std::move(discard));
         staged_.reset();
-        RemoveLeftoversOfInstall(job_.app);
+        RemoveZips(job_.app);
         job_.SendEvent("download_fail");
         std::rethrow_exception(failure);
     }
@@ -44,11 +56,10 @@ Task SubAppInstall::DownloadNextAppZip() {
 }
 
 Task SubAppInstall::Install() {
-    std::string serverList;
-    co_await job_.FetchFileList(serverList);
-    const std::vector<ListedFile> listed = ParseFileList(serverList);
-    for (const ListedFile& file : listed) PlaceOf(file.path);  // Refuses a hostile list.
-    DataFolderOwners().RequireMayList(job_.app, listed);
+    FetchedList fetched;
+    co_await FetchList(job_, worker_, fetched);
+    const std::vector<ListedFile>& listed = fetched.files;
+    co_await RequirePlaces(listed);
     const auto expected = std::make_shared<std::set<std::string>>();
     for (const ListedFile& file : listed) expected->insert(file.path);
 
@@ -63,7 +74,7 @@ Task SubAppInstall::Install() {
     }
 
     co_await CheckAgainstList(listed);
-    StageList(*staged_, job_.app, serverList);
+    StageList(*staged_, job_.app, fetched.text);
     std::function<void()> commit = [staged = staged_] { staged->Commit(); };
     co_await worker_.Run(std::move(commit));
 }
