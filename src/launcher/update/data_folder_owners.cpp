@@ -48,9 +48,8 @@ std::string_view WithoutTemporaryEnding(std::string_view path) {
     return path.ends_with('_') ? path.substr(0, path.size() - 1) : path;
 }
 
-bool IsUpdatersPath(std::string_view plainPath) {
-    const std::string_view place = WithoutTemporaryEnding(plainPath);
-    return place == journalName || place == subAppRecordName;
+bool IsUpdatersPath(const std::string& plainPath) {
+    return IsBookkeeping(plainPath) || WithoutTemporaryEnding(plainPath) == subAppRecordName;
 }
 
 // Whether `name` is the app's name followed by one of the endings. Without making texts, as it runs for each listed

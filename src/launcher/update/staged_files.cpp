@@ -20,6 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// In the writable folder.
+constexpr char journalName[] = ".moves";
 constexpr std::string_view recordPrefix = ".staged.";
 
 // ".staged.1": the record of one instance.
@@ -28,13 +30,15 @@ bool IsARecord(std::string_view name) {
            name.find_first_not_of("0123456789", recordPrefix.size()) == std::string_view::npos;
 }
 
-// The journal, the records and their temporaries belong to the commits: a staged file of such a name would overwrite
-// them while they are in use.
+}  // namespace
+
 bool IsBookkeeping(const std::string& relativePath) {
     std::string path = fs::path(relativePath).lexically_normal();
     if (path.ends_with('_')) path.pop_back();
     return path == journalName || IsARecord(path);
 }
+
+namespace {
 
 std::string PlaceIn(const std::string& folder, const std::string& relativePath) {
     const std::string name = fs::path(relativePath).filename();

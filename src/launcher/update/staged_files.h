@@ -20,8 +20,9 @@
 
 namespace vantro {
 
-// Of the commit's journal, in the writable folder.
-inline constexpr char journalName[] = ".moves";
+// The journal, the records and their temporaries belong to the commits: a staged file of such a name would overwrite
+// them while they are in use.
+bool IsBookkeeping(const std::string& relativePath);
 
 // The whole path of a file of the writable folder. A path that would leave the folder raises an `Error`. Each is looked
 // up on the disk, at some 10 µs a path.
