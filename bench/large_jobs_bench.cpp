@@ -147,10 +147,11 @@ void UpdateWithListOf50MB(benchmark::State& state) {
     Measure(state, toy, Update, "fail");
 }
 
-BENCHMARK_CAPTURE(InstallOf100000, Listed, true)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(InstallOf100000, Failing, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(UpdateOf100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(UpdateWithListOf50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Once each: an install of so many files takes a minute.
+BENCHMARK_CAPTURE(InstallOf100000, Listed, true)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(InstallOf100000, Failing, false)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpdateOf100000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpdateWithListOf50MB)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 constexpr double mostFrameMs = 100;  // Well below the five seconds after which a phone offers to close the app.
 const Budget listed("InstallOf100000/Listed", mostFrameMs, "longestFrameMs");
 const Budget failing("InstallOf100000/Failing", mostFrameMs, "longestFrameMs");
