@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "launcher/update/fetched_list.h"
 #include "launcher/update/file_list.h"
@@ -24,8 +25,11 @@ Task RequirePlaces(const std::vector<ListedFile>& listed) {
     }
 }
 
-void RemoveZips(const std::string& app) {
+// What the install failed of is what it reports; the next job of the app takes away what stays.
+void RemoveZips(const std::string& app) try {
     for (const char* ending : subAppZipEndings) RemoveFile(PlaceOf(app + ending));
+} catch (const Error& error) {
+    LogError("The zips of \"{}\" cannot be removed: {}", app, error.what());
 }
 
 }  // namespace
