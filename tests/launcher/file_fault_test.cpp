@@ -204,8 +204,10 @@ TEST_P(FileFaultTest, AnInstallThatIsBrokenOffLeavesTheNextOneACleanStart) {
     EXPECT_GT(BreakEachOperationOfAnInstall(), 20);
 }
 
-TEST_P(FileFaultTest, AnInstallOnAFullDiskTellsTheScript) {
-    if (GetParam() != Kind::FailFromThenOn) GTEST_SKIP() << "Only a full disk stays full";
+// Each of its operations once begins a full disk.
+class FullDiskTest : public FileFaultTest {};
+
+TEST_F(FullDiskTest, AnInstallTellsTheScript) {
     WriteZoo(2, "one");
     Publish();
     const Nginx nginx(tree);

@@ -158,7 +158,7 @@ Task AppUpdateAndDownloader::RunUpdate(std::string app) {
     }
     co_await Connect(app);
     try {
-        IncrementalUpdate update(JobFor(app));
+        IncrementalUpdate update(JobFor(app), worker_);
         co_await update.FindChanges();
         if (update.ChangeCount() == 0) co_return Report(OnNoUpdate);
         if (app != AppConst::appName && update.ChangeCount() > mostSingleFiles) {

@@ -13,6 +13,7 @@ namespace {
 constexpr size_t shortestLine = 3;
 constexpr size_t pieceSize = 64 << 10;
 constexpr size_t bytesPerFrame = 4 << 20;
+constexpr size_t filesPerFrame = 200;  // Opening a small file costs about as much as reading 20 kB.
 
 }  // namespace
 
@@ -37,6 +38,11 @@ std::vector<std::string> PathsToCopy(std::string_view manifest, std::string_view
 }
 
 Task FileDigests::Compare(std::string path, std::string digest, bool& matches) {
+    if (++openedThisFrame_ > filesPerFrame) {
+        openedThisFrame_ = 0;
+        readThisFrame_ = 0;
+        co_await NextFrame();
+    }
     std::ifstream file(path, std::ios::binary);
     Digest actual(Digest::Algorithm::Md5);
     std::string piece(pieceSize, '\0');
@@ -46,6 +52,7 @@ Task FileDigests::Compare(std::string path, std::string digest, bool& matches) {
         readThisFrame_ += count;
         if (readThisFrame_ < bytesPerFrame) continue;
         readThisFrame_ = 0;
+        openedThisFrame_ = 0;
         co_await NextFrame();
     }
     matches = file.eof() && !file.bad() && actual.Finish() == digest;

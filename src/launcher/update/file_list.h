@@ -26,7 +26,8 @@ inline std::string FileListName(const std::string& app) {
     return app + ".txt";
 }
 
-// Takes the digests of files, of however many and however large, a few milliseconds' worth in each frame.
+// Takes the digests of files, of however many and however large, a few milliseconds' worth in each frame: so many
+// bytes, or so many files.
 class FileDigests {
 public:
     // Sets `matches`. A file that cannot be read does not match.
@@ -36,6 +37,7 @@ public:
 
 private:
     size_t readThisFrame_ = 0;
+    size_t openedThisFrame_ = 0;
 };
 
 }  // namespace vantro

@@ -5,7 +5,7 @@
 
 #include "engine/io/files.h"
 #include "launcher/download/download_single_files.h"
-#include "launcher/update/data_folder_owners.h"
+#include "launcher/update/fetched_list.h"
 #include "launcher/update/installed_apps.h"
 
 namespace vantro {
@@ -23,14 +23,17 @@ std::set<std::string> AppliedPaths(const std::string& app) {
 
 Task IncrementalUpdate::FindChanges() {
     const std::set<std::string> applied = AppliedPaths(job_.app);
-    co_await job_.FetchFileList(serverList_);
-    const std::vector<ListedFile> listed = ParseFileList(serverList_);
-    DataFolderOwners().RequireMayList(job_.app, listed);
-    for (const ListedFile& file : listed) {
+    FetchedList fetched;
+    co_await FetchList(job_, worker_, fetched);
+    serverList_ = std::move(fetched.text);
+    const std::vector<ListedFile>& listed = fetched.files;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const ListedFile& file = listed[i];
         const std::string place = PlaceOf(file.path);
         bool isCurrent = false;
         if (applied.contains(file.path)) co_await digests_.Compare(place, file.digest, isCurrent);
         if (!isCurrent) changed_.push_back(file);
+        co_await PauseAmongPlaces(i + 1);
     }
 }
 

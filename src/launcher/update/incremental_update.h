@@ -8,13 +8,14 @@
 #include "launcher/update/file_list.h"
 #include "launcher/update/staged_files.h"
 #include "launcher/update/update_job.h"
+#include "launcher/update/zip_worker.h"
 
 namespace vantro {
 
 // The tasks raise an `Error` when they fail.
 class IncrementalUpdate {
 public:
-    explicit IncrementalUpdate(UpdateJob job) : job_(std::move(job)) {}
+    IncrementalUpdate(UpdateJob job, ZipWorker& worker) : job_(std::move(job)), worker_(worker) {}
 
     Task FindChanges();
     size_t ChangeCount() const { return changed_.size(); }
@@ -24,6 +25,7 @@ private:
     Task DownloadChanges(StagedFiles& staged, std::function<void(float)> onProgress);
 
     UpdateJob job_;
+    ZipWorker& worker_;
     std::string serverList_;
     std::vector<ListedFile> changed_;
     FileDigests digests_;

@@ -6,6 +6,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <utility>
 
 #include "engine/base/engine.h"
 #include "engine/base/error.h"
@@ -103,6 +104,11 @@ std::string PlaceOf(const std::string& relativePath) {
     return PlaceIn(Service<Folders>().writable, relativePath);
 }
 
+Task PauseAmongPlaces(size_t done) {
+    constexpr size_t placesPerFrame = 1000;
+    if (done % placesPerFrame == 0) co_await NextFrame();
+}
+
 void FinishCutShortMoves() {
     const std::string& writable = Service<Folders>().writable;
     FinishMovesIn(writable);
@@ -118,9 +124,21 @@ StagedFiles::StagedFiles() : folder_(Service<Folders>().writable), live_(Service
 }
 
 StagedFiles::~StagedFiles() {
-    for (const std::string& path : paths_) DiscardFile(TemporaryOf(folder_ + "/" + path));
+    Discard();
+    live_->erase(record_);
+}
+
+void StagedFiles::Discard() {
+    const std::vector<std::string> paths = std::exchange(paths_, {});
+    const std::set<std::string> madeFolders = std::exchange(madeFolders_, {});
+    bool isAllGone = true;
+    for (const std::string& path : paths) {
+        const std::string temporary = TemporaryOf(folder_ + "/" + path);
+        DiscardFile(temporary);
+        isAllGone = isAllGone && !FileExists(temporary);
+    }
     // The deepest first, so that each is empty by the time its parent's turn comes.
-    for (const std::string& folder : madeFolders_ | std::views::reverse) {
+    for (const std::string& folder : madeFolders | std::views::reverse) {
         std::error_code unknown;
         if (!fs::is_directory(fs::symlink_status(folder, unknown)) || !fs::is_empty(folder, unknown)) continue;
         try {
@@ -128,11 +146,13 @@ StagedFiles::~StagedFiles() {
         } catch (const Error&) {  // It stays, as a temporary may when the disk refuses to let it go.
         }
     }
+    // What the disk would not let go is for the next start, or job, to take away by the record.
+    const bool hadRecord = std::exchange(recordSaved_, false);
+    if (!hadRecord || !isAllGone) return;
     try {
         RemoveFile(folder_ + "/" + record_);
     } catch (const Error&) {  // The next start, or job, takes it away.
     }
-    live_->erase(record_);
 }
 
 std::vector<std::string> StagedFiles::Add(const std::vector<std::string>& relativePaths) {
@@ -148,6 +168,7 @@ void StagedFiles::SaveRecord() {
     for (const std::string& path : paths_) text += path + "\n";
     for (const std::string& folder : madeFolders_) text += folder.substr(folder_.size() + 1) + "/\n";
     WriteTextFile(folder_ + "/" + record_, text);
+    recordSaved_ = true;
 }
 
 std::string StagedFiles::AddOne(const std::string& relativePath) {
@@ -217,6 +238,7 @@ void StagedFiles::Commit() {
     madeFolders_.clear();
     FinishMovesIn(folder_);
     RemoveFile(folder_ + "/" + record_);
+    recordSaved_ = false;
 }
 
 }  // namespace vantro

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/base/bytes.h"
+#include "engine/scene/task.h"
 
 namespace vantro {
 
@@ -23,8 +24,12 @@ namespace vantro {
 // them while they are in use.
 bool IsBookkeeping(const std::string& relativePath);
 
-// The whole path of a file of the writable folder. A path that would leave the folder raises an `Error`.
+// The whole path of a file of the writable folder. A path that would leave the folder raises an `Error`. Each is looked
+// up on the disk, at some 10 µs a path.
 std::string PlaceOf(const std::string& relativePath);
+// For a loop over the places of a list that may name a hundred thousand files: waits for the next frame after every
+// so many, with `done` counting those done so far.
+Task PauseAmongPlaces(size_t done);
 inline std::string TemporaryOf(const std::string& place) {
     return place + "_";
 }
@@ -59,6 +64,8 @@ public:
     const std::vector<std::string>& Paths() const { return paths_; }
 
     void Commit();
+    // What the destructor does with the temporaries that were not committed, ahead of it. Raises no error.
+    void Discard();
 
 private:
     std::string AddOne(const std::string& relativePath);
@@ -72,6 +79,7 @@ private:
     std::string folder_;
     std::shared_ptr<std::set<std::string>> live_;
     std::string record_;
+    bool recordSaved_ = false;
     std::vector<std::string> paths_;
     std::set<std::string> madeFolders_;  // Whole paths; a folder sorts before what it holds.
 };

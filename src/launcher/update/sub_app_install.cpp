@@ -1,10 +1,13 @@
 #include "launcher/update/sub_app_install.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <set>
 
+#include "engine/base/log.h"
 #include "engine/io/files.h"
-#include "launcher/update/data_folder_owners.h"
+#include "launcher/update/fetched_list.h"
 #include "launcher/update/file_list.h"
 #include "launcher/update/installed_apps.h"
 
@@ -14,17 +17,39 @@ namespace {
 // The share of the progress that each zip's download takes; the rest comes at the end.
 constexpr float progressWidths[std::size(subAppZipEndings)] = {0.1f, 0.4f, 0.4f};
 
+// Refuses a hostile list.
+Task RequirePlaces(const std::vector<ListedFile>& listed) {
+    for (size_t i = 0; i < listed.size(); ++i) {
+        PlaceOf(listed[i].path);
+        co_await PauseAmongPlaces(i + 1);
+    }
+}
+
+// What the install failed of is what it reports; the next job of the app takes away what stays.
+void RemoveZips(const std::string& app) try {
+    for (const char* ending : subAppZipEndings) RemoveFile(PlaceOf(app + ending));
+} catch (const Error& error) {
+    LogError("The zips of \"{}\" cannot be removed: {}", app, error.what());
+}
+
 }  // namespace
 
 Task SubAppInstall::DownloadNextAppZip() {
     job_.SendEvent("download_start");
+    std::exception_ptr failure;
     try {
         co_await Install();
     } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // There may be a file for each of a hundred thousand entries.
+        std::function<void()> discard = [staged = staged_] { staged->Discard(); };
+        co_await worker_.Run(std::move(discard));
         staged_.reset();
-        RemoveLeftoversOfInstall(job_.app);
+        RemoveZips(job_.app);
         job_.SendEvent("download_fail");
-        throw;
+        std::rethrow_exception(failure);
     }
     for (const char* ending : subAppZipEndings) {
         RemoveFile(PlaceOf(job_.app + ending));
@@ -35,11 +60,10 @@ Task SubAppInstall::DownloadNextAppZip() {
 }
 
 Task SubAppInstall::Install() {
-    std::string serverList;
-    co_await job_.FetchFileList(serverList);
-    const std::vector<ListedFile> listed = ParseFileList(serverList);
-    for (const ListedFile& file : listed) PlaceOf(file.path);  // Refuses a hostile list.
-    DataFolderOwners().RequireMayList(job_.app, listed);
+    FetchedList fetched;
+    co_await FetchList(job_, worker_, fetched);
+    const std::vector<ListedFile>& listed = fetched.files;
+    co_await RequirePlaces(listed);
     const auto expected = std::make_shared<std::set<std::string>>();
     for (const ListedFile& file : listed) expected->insert(file.path);
 
@@ -54,8 +78,9 @@ Task SubAppInstall::Install() {
     }
 
     co_await CheckAgainstList(listed);
-    StageList(*staged_, job_.app, serverList);
-    staged_->Commit();
+    StageList(*staged_, job_.app, fetched.text);
+    std::function<void()> commit = [staged = staged_] { staged->Commit(); };
+    co_await worker_.Run(std::move(commit));
 }
 
 Task SubAppInstall::DownloadZip(ObjectDownload& zip, float base, float width) {

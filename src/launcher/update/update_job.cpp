@@ -5,7 +5,6 @@
 #include "engine/io/files.h"
 #include "launcher/download/simple_download.h"
 #include "launcher/update/file_list.h"
-#include "launcher/update/side_file.h"
 #include "sdk/hub/plugin_manager.h"
 
 namespace vantro {
@@ -26,11 +25,10 @@ Task FetchListProof(std::string address, std::optional<SideFile>& proof) {
 
 }  // namespace
 
-Task UpdateJob::FetchFileList(std::string& text) const {
+Task UpdateJob::FetchFileList(std::string& text, std::optional<SideFile>& proof) const {
     // "mm" is the minutes in both places. The value only has to change.
     const std::string ran = DateTime::Now().Format("yyyymmddhhmmss");
     const std::string list = FileListName(app);
-    std::optional<SideFile> proof;
     co_await FetchListProof(AddressOf(SideFileName(list), ran), proof);
 
     const std::string address = AddressOf(list, ran);
@@ -38,8 +36,7 @@ Task UpdateJob::FetchFileList(std::string& text) const {
     SimpleDownload download(address);
     co_await WaitFor(download);
     if (download.IsError()) throw Error("AppUpdateAndDownload>> 更新失败:{}", address);
-    if (proof && !proof->Proves(download.Data())) throw Error("The list of \"{}\" did not come whole", app);
-    text = TextOfFile(download.Data());
+    text = AsText(download.Data());
 }
 
 void UpdateJob::SendEvent(const std::string& name) const {

@@ -8,6 +8,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/error.h"
 #include "launcher/update/content_server.h"
+#include "launcher/update/side_file.h"
 
 namespace vantro {
 
@@ -35,8 +36,9 @@ struct UpdateJob {
     std::string AddressOf(const std::string& path, const std::optional<std::string>& ran = {}) const {
         return server.AddressOf(root + path, ran);
     }
-    // Raises an `Error` when the server does not give it.
-    Task FetchFileList(std::string& text) const;
+    // With its side file, which a tree packed before there were such files lacks. Raises an `Error` when the server
+    // does not give them.
+    Task FetchFileList(std::string& text, std::optional<SideFile>& proof) const;
     void SendEvent(const std::string& name) const;
 };
 

@@ -8,36 +8,43 @@
 
 namespace vantro {
 
-struct ZipWorker::Extraction {
-    Extraction(std::string zipPath, std::shared_ptr<StagedFiles> target,
-               std::shared_ptr<const std::set<std::string>> names)
-        : zip(std::move(zipPath)), staged(std::move(target)), expected(std::move(names)), thread([this] { Run(); }) {}
+struct ZipWorker::Job {
+    explicit Job(std::function<void()> toDo) : work(std::move(toDo)), thread([this] { Run(); }) {}
 
     void Run() {
         try {
-            staged->Extract(zip, *expected);
+            work();
         } catch (...) {
             error = std::current_exception();
-            DiscardFile(zip);
         }
         running = false;
     }
 
-    std::string zip;
-    std::shared_ptr<StagedFiles> staged;
-    std::shared_ptr<const std::set<std::string>> expected;
+    std::function<void()> work;
     std::exception_ptr error;
     std::atomic<bool> running = true;
     std::jthread thread;  // Last, so that it starts after the others are made and is joined before they go.
 };
 
+Task ZipWorker::Run(std::function<void()> work) {
+    co_await WaitUntilIdle();
+    const auto job = std::make_shared<Job>(std::move(work));
+    current_ = job;
+    co_await WaitUntilIdle();
+    if (job->error) std::rethrow_exception(job->error);
+}
+
 Task ZipWorker::UnZip(std::string localfile, std::shared_ptr<StagedFiles> staged,
                       std::shared_ptr<const std::set<std::string>> expected) {
-    co_await WaitUntilIdle();
-    const auto extraction = std::make_shared<Extraction>(std::move(localfile), std::move(staged), std::move(expected));
-    current_ = extraction;
-    co_await WaitUntilIdle();
-    if (extraction->error) std::rethrow_exception(extraction->error);
+    std::function<void()> extraction = [localfile, staged, expected] {
+        try {
+            staged->Extract(localfile, *expected);
+        } catch (...) {
+            DiscardFile(localfile);
+            throw;
+        }
+    };
+    co_await Run(std::move(extraction));
 }
 
 Task ZipWorker::WaitUntilIdle() {
