@@ -200,9 +200,11 @@ void StagedFiles::Extract(const std::string& zipPath) {
 void StagedFiles::ExtractOnly(const std::string& zipPath, const std::set<std::string>* expected) {
     // A folder of no listed file would be made in place, in what may be another's folder.
     std::set<std::string_view> folders;
-    for (const std::string& path : expected ? *expected : std::set<std::string>()) {
-        for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-            folders.insert(std::string_view(path).substr(0, slash + 1));
+    if (expected) {
+        for (const std::string& path : *expected) {
+            for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+                folders.insert(std::string_view(path).substr(0, slash + 1));
+            }
         }
     }
     std::vector<std::string> files;
