@@ -121,7 +121,7 @@ Holdings HeldByEveryPackage(const std::string& path, int version, const Holdings
     std::map<std::string, Holdings> byVersion = ReadByVersion(path);
     const std::string key = std::to_string(version);
     const auto before = byVersion.find(key);
-    const Holdings common = before != byVersion.end() ? InCommon(before->second, holdings) : holdings;
+    Holdings common = before != byVersion.end() ? InCommon(before->second, holdings) : holdings;
     byVersion[key] = common;
 
     Json json = Json::object();

@@ -58,6 +58,7 @@ Task IncrementalUpdate::ApplyChanges(std::function<void(float)> onProgress) {
 Task IncrementalUpdate::DownloadChanges(StagedFiles& staged, std::function<void(float)> onProgress) {
     const std::vector<ListedFile> lastFirst(changed_.rbegin(), changed_.rend());
     std::vector<std::string> paths;
+    paths.reserve(lastFirst.size());
     for (const ListedFile& file : lastFirst) paths.push_back(file.path);
     const std::vector<std::string> temporaries = staged.Add(paths);
     DownloadSingleFiles::Assets assets;

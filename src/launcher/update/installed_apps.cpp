@@ -1,5 +1,6 @@
 #include "launcher/update/installed_apps.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ranges>
 #include <set>
