@@ -26,8 +26,12 @@ void gift_link(ByteView bytes) {
     }
     if (!gift) return;
     const std::string address = gift->ToAddress("https://gifts.example");
-    const std::optional<GiftLink> again = GiftLink::Parse(address);
-    Require(again && Same(*again, *gift), "The link that the gift makes reads back otherwise: {}", address);
+    // Written out, a link near the bound may pass it, as what it left plain is percent-encoded; the toy makes no
+    // gift links of its own, so only one within the bound has a reader.
+    if (address.size() <= GiftLink::longestAddress) {
+        const std::optional<GiftLink> again = GiftLink::Parse(address);
+        Require(again && Same(*again, *gift), "The link that the gift makes reads back otherwise: {}", address);
+    }
     try {
         SlimeStorage::CreateSlimeDataFromBytes(Base64UriSafeDecode(gift->payload));
     } catch (const Error&) {
