@@ -26,8 +26,7 @@ protected:
     // A phone has no packaged copies to fall back on.
     FileFaultTest() {
         options.profile.platform = Platform::Android;
-        WriteTextFile(Writable(mine), "my slime");
-        WriteTextFile(Writable(myList), R"({"dataList": [{"elementName": "__user_1"}]})");
+        KeepAPlayersRecord();
     }
 
     // Gives how often each edition was what the next launch ran.
@@ -100,10 +99,6 @@ protected:
     }
 
 private:
-    // The player's own record, and the list that names it: a start takes away a record that no list names.
-    static constexpr char mine[] = "glimvatraw/SlimeDatas/__user_1.json";
-    static constexpr char myList[] = "glimvatraw/Configs/SlimeListConfig_User.json";
-
     void EndApp() {
         app.reset();
         EndEngine();
@@ -160,7 +155,7 @@ private:
         for (const ListedFile& file : ParseFileList(list)) {
             EXPECT_EQ(ReadFile(Writable(file.path)), ReadFile(work / (package + "/" + file.path))) << file.path;
         }
-        EXPECT_EQ(ReadTextFile(Writable(mine)), "my slime");
+        EXPECT_EQ(ReadTextFile(Writable(playersRecord)), "my slime");
     }
 
     const std::set<std::string> wholeEditions{"script old, record old", "script new, record new"};

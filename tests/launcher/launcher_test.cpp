@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "core/util/storage_paths.h"
 #include "engine/base/digest.h"
 #include "engine/base/encoding.h"
 #include "engine/io/files.h"
@@ -126,6 +127,11 @@ std::string LauncherTest::AwaitReports() {
 std::string LauncherTest::Run(const std::string& job) {
     BeginRun(job);
     return AwaitReports();
+}
+
+void LauncherTest::KeepAPlayersRecord() const {
+    WriteTextFile(Writable(playersRecord), "my slime");
+    WriteTextFile(Writable(userSlimeListPath), R"({"dataList": [{"elementName": "__user_1"}]})");
 }
 
 }  // namespace vantro

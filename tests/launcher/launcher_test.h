@@ -51,6 +51,10 @@ protected:
 
     std::string Writable(const std::string& path = "") const { return dataFolder / ("files/" + path); }
 
+    // A record of the player's, "my slime", and the list that names it: a start takes away a record that no list names.
+    static constexpr char playersRecord[] = "glimvatraw/SlimeDatas/__user_1.json";
+    void KeepAPlayersRecord() const;
+
     TemporaryFolder work;
     const std::string tree = work / "server";
     std::vector<float> progress;  // Of the last job.

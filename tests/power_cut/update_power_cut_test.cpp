@@ -14,17 +14,12 @@
 namespace vantro {
 namespace {
 
-// The player's own record, and the list that names it: a start takes away a record that no list names.
-constexpr char mine[] = "files/glimvatraw/SlimeDatas/__user_1.json";
-constexpr char myList[] = "files/glimvatraw/Configs/SlimeListConfig_User.json";
-
 class UpdatePowerCutTest : public LauncherTest {
 protected:
     // A phone has no packaged copies to fall back on.
     UpdatePowerCutTest() {
         options.profile.platform = Platform::Android;
-        WriteTextFile(dataFolder / mine, "my slime");
-        WriteTextFile(dataFolder / myList, R"({"dataList": [{"elementName": "__user_1"}]})");
+        KeepAPlayersRecord();
     }
 
     void Serve() {
@@ -59,8 +54,8 @@ protected:
         } catch (const Error& error) {
             return {error.what()};
         }
-        note(check.OldOrNew(mine));
-        if (!FileExists(dataFolder / mine)) problems.emplace_back("The player's own file has vanished");
+        note(check.OldOrNew(std::string("files/") + playersRecord));
+        if (!FileExists(Writable(playersRecord))) problems.emplace_back("The player's own file has vanished");
         for (const std::string app : {"mainapp", "zoo"}) {
             const std::string list = "files/" + FileListName(app);
             note(check.OldOrNew(list));
